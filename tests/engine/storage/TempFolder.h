@@ -1,0 +1,27 @@
+#pragma once
+// A fresh folder under the system temp folder, removed with everything in it when the guard goes.
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+class TempFolder {
+ public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "brambly-storage-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+ private:
+    std::filesystem::path path_;
+};
