@@ -54,9 +54,11 @@ struct Color32 {
     constexpr Color32() = default;
     constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_ = 255)
         : r(r_), g(g_), b(b_), a(a_) {}
-    // Clamps, then rounds to the nearest step.
+    // Clamps, then rounds to the nearest step; NaN gives 0 (casting it would be undefined).
     static Color32 From(const Color& c) {
-        auto q = [](float v) { return static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); };
+        auto q = [](float v) -> std::uint8_t {
+            return v > 0.0f ? static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f) : 0;
+        };
         return {q(c.r), q(c.g), q(c.b), q(c.a)};
     }
     constexpr Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }

@@ -5,6 +5,9 @@
 namespace engine {
 namespace {
 
+constexpr float kNearGimbalCos = 0.01f;  // |x| within ~0.6 degrees of 90
+constexpr float kGimbalCos = 1e-6f;
+
 float Wrap360(float deg) {
     float r = std::fmod(deg, 360.0f);
     if (r < 0.0f) r += 360.0f;
@@ -16,6 +19,7 @@ float Wrap360(float deg) {
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     Vector3 n = axis.normalized();
+    if (n == Vector3::zero()) return identity();
     float half = degrees * Mathf::Deg2Rad * 0.5f;
     float s = std::sin(half);
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
@@ -37,15 +41,22 @@ Vector3 Quaternion::eulerAngles() const {
     float r11 = 1 - 2 * (q.x * q.x + q.z * q.z);
     float r00 = 1 - 2 * (q.y * q.y + q.z * q.z);
     float r20 = 2 * (q.x * q.z - q.w * q.y);
-    float sx = Mathf::Clamp(-r12, -1.0f, 1.0f);
-    float ex = std::asin(sx);
+    // cos(x) from the rest of the row holding -sin(x): atan2 stays exact near +-90 degrees, where
+    // asin(sin x) loses a few hundredths of a degree.
+    float cx = std::sqrt(r10 * r10 + r11 * r11);
+    float ex = std::atan2(-r12, cx);
     float ey, ez;
-    if (std::fabs(sx) < 0.99999f) {
+    if (cx > kNearGimbalCos) {
         ey = std::atan2(r02, r22);
         ez = std::atan2(r10, r11);
-    } else {  // gimbal lock: fold z into y
-        ey = std::atan2(-r20, r00);
-        ez = 0.0f;
+    } else {
+        // Near gimbal lock r02, r22, r10, r11 shrink with cos(x) and drown in rounding, so y read from
+        // them would be off by up to a degree. Only y - z (at +90) or y + z (at -90) is well defined;
+        // read it from r00 and r20 and derive y from it, so the rotation comes back exact. At the lock
+        // itself z is folded into y.
+        ez = cx > kGimbalCos ? std::atan2(r10, r11) : 0.0f;
+        float combined = std::atan2(-r20, r00);
+        ey = -r12 > 0.0f ? combined + ez : combined - ez;
     }
     return {Wrap360(ex * Mathf::Rad2Deg), Wrap360(ey * Mathf::Rad2Deg), Wrap360(ez * Mathf::Rad2Deg)};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Rotations. Euler angles are in degrees, applied z first, then x, then y; read back in 0..360.
 
+#include <cmath>
 #include <ostream>
 
 #include "engine/base/Vector3.h"
@@ -19,6 +20,7 @@ struct Quaternion {
     static constexpr Quaternion identity() { return {0, 0, 0, 1}; }
     static Quaternion Euler(float xDeg, float yDeg, float zDeg);
     static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
+    // A zero axis gives the identity.
     static Quaternion AngleAxis(float degrees, Vector3 axis);
     static float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     static float Angle(const Quaternion& a, const Quaternion& b);
@@ -34,7 +36,8 @@ struct Quaternion {
                 w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
     }
     Vector3 operator*(Vector3 v) const;
-    bool operator==(const Quaternion& o) const { return Dot(*this, o) > 1.0f - 1e-6f; }
+    // Same rotation: q and -q are equal.
+    bool operator==(const Quaternion& o) const { return std::fabs(Dot(*this, o)) > 1.0f - 1e-6f; }
     bool operator!=(const Quaternion& o) const { return !(*this == o); }
 };
 
