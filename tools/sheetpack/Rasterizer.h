@@ -1,0 +1,30 @@
+#pragma once
+// SVG to pixels through SDL_image's SVG loader, plus trimming of the transparent margin.
+
+#include <filesystem>
+#include <string>
+
+#include "Image.h"
+
+namespace sheetpack {
+
+struct PixelRect {
+    int x = 0;
+    int y = 0;  // from the top, as in the image buffer
+    int w = 0;
+    int h = 0;
+};
+
+class Rasterizer {
+public:
+    // Renders the SVG fitted into width x height (aspect kept, centred in that box).
+    // False with a reason when the file cannot be read or parsed.
+    static bool Render(const std::filesystem::path& file, int width, int height, Image& out, std::string& error);
+
+    // The smallest rect holding every pixel with alpha above zero; empty (w == 0) for a blank image.
+    static PixelRect OpaqueBounds(const Image& image);
+
+    static Image Crop(const Image& image, const PixelRect& rect);
+};
+
+}  // namespace sheetpack
