@@ -1,0 +1,118 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/audio/AudioState.h"
+#include "engine/audio/EffectChannels.h"
+#include "engine/audio/MusicPlayer.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace detail {
+AudioState& AudioState::Get() {
+    static AudioState state;
+    return state;
+}
+}  // namespace detail
+
+namespace {
+
+using detail::AudioState;
+
+// Runs on SDL's audio thread (or inside Mix_HaltChannel): only queue the channel.
+void SDLCALL OnChannelFinished(int channel) {
+    auto& s = AudioState::Get();
+    std::lock_guard lock(s.finishedMutex);
+    s.finishedChannels.push_back(channel);
+}
+
+bool TryOpen(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    if (Mix_OpenAudio(AudioDevice::kFrequency, AUDIO_S16SYS, 2, 1024) != 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+void UseDummyDriver() { SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE); }
+
+}  // namespace
+
+bool AudioDevice::Open(bool headless) {
+    auto& s = AudioState::Get();
+    if (s.open) return true;
+    if (headless) UseDummyDriver();
+    std::string error;
+    bool opened = TryOpen(error);
+    if (!opened && !headless) {
+        if (!s.warnedFallback) {
+            LogWarning(Concat("Audio: no sound device (", error, "); using the dummy driver"));
+            s.warnedFallback = true;
+        }
+        UseDummyDriver();
+        opened = TryOpen(error);
+    }
+    if (!opened) {
+        LogError(Concat("Audio: cannot open the dummy driver either (", error, "); playing nothing"));
+        return false;
+    }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    s.driver = driver ? driver : "";
+    s.dummy = s.driver == "dummy";
+    s.open = true;
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) LogWarning(Concat("Audio: no OGG decoder: ", Mix_GetError()));
+    int channels = Mix_AllocateChannels(kInitialChannels);
+    s.channelClips.assign(static_cast<std::size_t>(channels), nullptr);
+    Mix_ChannelFinished(OnChannelFinished);
+    Mix_VolumeMusic(static_cast<int>(s.musicVolume * MIX_MAX_VOLUME));
+    return true;
+}
+
+void AudioDevice::Close() {
+    auto& s = AudioState::Get();
+    if (!s.open) return;
+    Mix_ChannelFinished(nullptr);
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    s.open = false;
+    s.dummy = false;
+    s.driver.clear();
+    s.channelClips.clear();
+    s.musicClip.reset();
+    std::lock_guard lock(s.finishedMutex);
+    s.finishedChannels.clear();
+}
+
+bool AudioDevice::isOpen() { return AudioState::Get().open; }
+bool AudioDevice::isDummy() { return AudioState::Get().dummy; }
+const std::string& AudioDevice::driverName() { return AudioState::Get().driver; }
+
+void AudioDevice::Poll() {
+    auto& s = AudioState::Get();
+    std::vector<int> channels;
+    {
+        std::lock_guard lock(s.finishedMutex);
+        if (s.finishedChannels.empty()) return;
+        channels.swap(s.finishedChannels);
+    }
+    for (int channel : channels) {
+        if (channel < 0 || channel >= static_cast<int>(s.channelClips.size())) continue;
+        if (Mix_Playing(channel)) continue;  // restarted since: the earlier effect's end is moot
+        if (!s.channelClips[static_cast<std::size_t>(channel)]) continue;
+        s.channelClips[static_cast<std::size_t>(channel)].reset();
+        EffectChannels::finished().Invoke(channel);
+    }
+}
+
+}  // namespace engine
