@@ -1,0 +1,31 @@
+#pragma once
+// The layout format: a JSON tree of named objects, each with its components and their properties.
+//
+//   { "name": "messageBox", "active": true, "tag": "Untagged", "layer": 5,
+//     "components": [ { "type": "RectTransform", "sizeDelta": [800, 500] },
+//                     { "type": "Image", "sprite": "UI/common/panel", "color": "#ffffff" } ],
+//     "children": [ { "name": "title", ... },
+//                   { "layout": "UI/closeButton", "name": "btnClose", "components": [ overrides ] } ] }
+//
+// A child with "layout" copies another layout in its place; its own name, active flag and component entries
+// override the copy's root (entries for a class the root lacks add it). References between objects are
+// paths from this layout's root. Errors (bad JSON, unknown class or property, wrong types, missing paths)
+// are logged with the layout and object path; the rest of the layout still loads.
+
+#include <memory>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class GameObject;
+
+class LayoutLoader {
+public:
+    // Null (logged) for malformed JSON or a root that is not an object.
+    static std::unique_ptr<GameObject> FromText(std::string_view text, std::string_view layoutPath);
+    static std::unique_ptr<GameObject> FromJson(const nlohmann::json& root, std::string_view layoutPath);
+};
+
+}  // namespace engine
