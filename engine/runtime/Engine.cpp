@@ -61,7 +61,7 @@ Engine* Engine::Current() { return gCurrent; }
 
 bool Engine::Start() {
     if (started_) return true;
-    if (!options_.dataDir.empty()) DataFolder::Set(options_.dataDir);
+    DataFolder::Set(options_.dataDir.empty() ? DataFolder::DefaultFor("brambly") : options_.dataDir);
     if (!Prefs::Open(DataFolder::Get() / "prefs.sqlite"))
         LogError("Engine: preferences unavailable; starting with defaults");
     if (!options_.contentDir.empty()) Resources::SetRoot(options_.contentDir);
