@@ -1,0 +1,208 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Display.h"
+#include "engine/render/Font.h"
+#include "engine/render/Material.h"
+#include "engine/render/TextGenerator.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kEpsilon = 0.01f;
+
+bool Near(float a, float b) { return std::fabs(a - b) < kEpsilon; }
+
+Color32 Tint(Color32 c, const Color& tint) {
+    auto mul = [](std::uint8_t v, float f) {
+        return static_cast<std::uint8_t>(Mathf::Clamp(v * Mathf::Clamp01(f) + 0.5f, 0.0f, 255.0f));
+    };
+    return {mul(c.r, tint.r), mul(c.g, tint.g), mul(c.b, tint.b), mul(c.a, tint.a)};
+}
+
+Color32 Gray(Color32 c) {
+    auto l = static_cast<std::uint8_t>((c.r * 299 + c.g * 587 + c.b * 114 + 500) / 1000);
+    return {l, l, l, c.a};
+}
+
+}  // namespace
+
+Renderer::Renderer(Display& display) : display_(display) {}
+Renderer::~Renderer() = default;
+
+void Renderer::Clear(Color color) {
+    SDL_Renderer* r = display_.sdlRenderer();
+    if (!r) return;
+    Color32 c = Color32::From(color);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(r);
+    SetClipRect(clip_);
+}
+
+void Renderer::SetClipRect(std::optional<Rect> rect) {
+    clip_ = rect;
+    clipEmpty_ = false;
+    SDL_Renderer* r = display_.sdlRenderer();
+    if (!r) return;
+    if (!rect) {
+        SDL_RenderSetClipRect(r, nullptr);
+        return;
+    }
+    // Pixels whose centres lie inside the rectangle.
+    int x0 = Mathf::RoundToInt(rect->xMin()), x1 = Mathf::RoundToInt(rect->xMax());
+    int y0 = Mathf::RoundToInt(rect->yMin()), y1 = Mathf::RoundToInt(rect->yMax());
+    if (x1 <= x0 || y1 <= y0) {
+        clipEmpty_ = true;
+        return;
+    }
+    SDL_Rect sdl{x0, display_.height() - y1, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(r, &sdl);
+}
+
+void Renderer::DrawQuad(const Texture* texture, const Rect& screenRect, const Rect& uvRect, Color color,
+                        const Material* material) {
+    Color32 c = Color32::From(color);
+    const RenderVertex vertices[4] = {
+        {{screenRect.xMin(), screenRect.yMin()}, c, {uvRect.xMin(), uvRect.yMin()}},
+        {{screenRect.xMin(), screenRect.yMax()}, c, {uvRect.xMin(), uvRect.yMax()}},
+        {{screenRect.xMax(), screenRect.yMax()}, c, {uvRect.xMax(), uvRect.yMax()}},
+        {{screenRect.xMax(), screenRect.yMin()}, c, {uvRect.xMax(), uvRect.yMin()}},
+    };
+    static constexpr std::uint32_t kIndices[6] = {0, 1, 2, 2, 3, 0};
+    DrawMesh(texture, vertices, kIndices, material);
+}
+
+void Renderer::DrawText(const Font& font, const TextLayout& layout, Color color) {
+    const Color emojiColor(1, 1, 1, color.a);
+    for (const auto& glyph : layout.glyphs)
+        DrawQuad(font.pageTexture(glyph.page), glyph.rect, glyph.uv, glyph.color ? emojiColor : color);
+}
+
+void Renderer::DrawMesh(const Texture* texture, std::span<const RenderVertex> vertices,
+                        std::span<const std::uint32_t> indices, const Material* material) {
+    SDL_Renderer* r = display_.sdlRenderer();
+    if (!r || clipEmpty_ || vertices.empty()) return;
+    const bool gray = material && material->effect() == ShaderEffect::Grayscale;
+    const Color tint = material ? material->color() : Color::white();
+    const bool tinted = tint != Color::white();
+    SDL_Texture* sdlTexture = texture ? texture->GpuHandle(r, gray) : nullptr;
+    if (texture && !sdlTexture) return;
+    // A greyscale twin exists only for textures; untextured meshes grey their vertex colours instead.
+    const bool grayVertices = gray && !texture;
+
+    auto vertexColor = [&](Color32 c) {
+        if (tinted) c = Tint(c, tint);
+        return grayVertices ? Gray(c) : c;
+    };
+    auto pushVertex = [&](const RenderVertex& v) {
+        Color32 c = vertexColor(v.color);
+        SDL_Vertex out;
+        out.position = {v.position.x, float(display_.height()) - v.position.y};
+        out.color = {c.r, c.g, c.b, c.a};
+        out.tex_coord = {v.uv.x, 1.0f - v.uv.y};
+        batch_.push_back(out);
+    };
+
+    const std::size_t count = vertices.size();
+    std::size_t i = 0;
+    while (i + 3 <= indices.size()) {
+        if (i + 6 <= indices.size() && indices[i + 3] == indices[i + 2] && indices[i + 5] == indices[i]) {
+            std::uint32_t q[4] = {indices[i], indices[i + 1], indices[i + 2], indices[i + 4]};
+            if (q[0] < count && q[1] < count && q[2] < count && q[3] < count) {
+                const RenderVertex* quad[4] = {&vertices[q[0]], &vertices[q[1]], &vertices[q[2]], &vertices[q[3]]};
+                Color32 c = quad[0]->color;
+                if (c == quad[1]->color && c == quad[2]->color && c == quad[3]->color) {
+                    FlushGeometry(sdlTexture);
+                    if (TryCopy(sdlTexture, texture, quad, vertexColor(c))) {
+                        i += 6;
+                        continue;
+                    }
+                }
+            }
+        }
+        if (indices[i] < count && indices[i + 1] < count && indices[i + 2] < count) {
+            for (int k = 0; k < 3; ++k) pushVertex(vertices[indices[i + k]]);
+        }
+        i += 3;
+    }
+    FlushGeometry(sdlTexture);
+}
+
+bool Renderer::TryCopy(SDL_Texture* sdlTexture, const Texture* texture, const RenderVertex* quad[4], Color32 color) {
+    float xMin = quad[0]->position.x, xMax = xMin, yMin = quad[0]->position.y, yMax = yMin;
+    for (int k = 1; k < 4; ++k) {
+        xMin = std::min(xMin, quad[k]->position.x), xMax = std::max(xMax, quad[k]->position.x);
+        yMin = std::min(yMin, quad[k]->position.y), yMax = std::max(yMax, quad[k]->position.y);
+    }
+    if (xMax - xMin < kEpsilon || yMax - yMin < kEpsilon) return true;  // no area: nothing to draw
+    // Every corner on a corner of the bounding box, all four present: an axis-aligned rectangle. Texture
+    // coordinates must follow the corners: u by the x edge alone, v by the y edge alone.
+    float uAt[2] = {0, 0}, vAt[2] = {0, 0};
+    bool hasU[2] = {false, false}, hasV[2] = {false, false};
+    int corners = 0;
+    for (int k = 0; k < 4; ++k) {
+        const auto& p = quad[k]->position;
+        bool left = Near(p.x, xMin), right = Near(p.x, xMax), bottom = Near(p.y, yMin), top = Near(p.y, yMax);
+        if (left == right || bottom == top) return false;
+        int ix = right ? 1 : 0, iy = top ? 1 : 0;
+        corners |= 1 << (ix + 2 * iy);
+        const auto& uv = quad[k]->uv;
+        if (!hasU[ix]) uAt[ix] = uv.x, hasU[ix] = true;
+        else if (std::fabs(uAt[ix] - uv.x) > 1e-5f) return false;
+        if (!hasV[iy]) vAt[iy] = uv.y, hasV[iy] = true;
+        else if (std::fabs(vAt[iy] - uv.y) > 1e-5f) return false;
+    }
+    if (corners != 0xF) return false;
+    // The two triangles (0, 1, 2) and (2, 3, 0) cover the rectangle only when 0 and 2 are opposite corners.
+    if (Near(quad[0]->position.x, quad[2]->position.x) || Near(quad[0]->position.y, quad[2]->position.y))
+        return false;
+
+    SDL_Renderer* r = display_.sdlRenderer();
+    const int screenH = display_.height();
+    int x0 = Mathf::RoundToInt(xMin), x1 = Mathf::RoundToInt(xMax);
+    int y0 = Mathf::RoundToInt(yMin), y1 = Mathf::RoundToInt(yMax);
+    if (x1 <= x0 || y1 <= y0) return true;  // covers no pixel centre: nothing to draw
+    SDL_Rect dst{x0, screenH - y1, x1 - x0, y1 - y0};
+    if (!sdlTexture) {
+        SDL_SetRenderDrawColor(r, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(r, &dst);
+        ++stats_.fills;
+        return true;
+    }
+    // No flips, nothing outside the texture (that needs wrapping).
+    if (uAt[1] <= uAt[0] || vAt[1] <= vAt[0] || uAt[0] < -1e-4f || vAt[0] < -1e-4f || uAt[1] > 1.0001f ||
+        vAt[1] > 1.0001f)
+        return false;
+    const int tw = texture->width(), th = texture->height();
+    int sx0 = Mathf::RoundToInt(uAt[0] * tw), sx1 = Mathf::RoundToInt(uAt[1] * tw);
+    int sy0 = Mathf::RoundToInt(vAt[0] * th), sy1 = Mathf::RoundToInt(vAt[1] * th);
+    if (sx1 <= sx0 || sy1 <= sy0) return false;
+    SDL_Rect src{sx0, th - sy1, sx1 - sx0, sy1 - sy0};
+    SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(sdlTexture, color.a);
+    SDL_RenderCopy(r, sdlTexture, &src, &dst);
+    ++stats_.copies;
+    return true;
+}
+
+void Renderer::FlushGeometry(SDL_Texture* texture) {
+    if (batch_.empty()) return;
+    SDL_Renderer* r = display_.sdlRenderer();
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(r, texture, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+    ++stats_.geometryBatches;
+    stats_.geometryTriangles += static_cast<int>(batch_.size() / 3);
+    batch_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// Draws textured triangles on the display. Plain axis-aligned quads (one uniform colour, texture
+// coordinates following the quad, no flip) go through SDL_RenderCopy, which SDL's software renderer
+// blits fast; every other triangle goes through SDL_RenderGeometry, batched while the texture stays.
+// Positions are screen pixels (origin bottom-left, y up); texture coordinates have v up.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Vector2.h"
+
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+class Display;
+class Font;
+class Material;
+class Texture;
+struct TextLayout;
+
+struct RenderVertex {
+    Vector2 position;
+    Color32 color{255, 255, 255, 255};
+    Vector2 uv;
+};
+
+class Renderer {
+public:
+    struct Stats {
+        int copies = 0;           // SDL_RenderCopy calls
+        int fills = 0;            // untextured rectangles
+        int geometryBatches = 0;  // SDL_RenderGeometry calls
+        int geometryTriangles = 0;
+    };
+
+    explicit Renderer(Display& display);
+    ~Renderer();
+
+    Display& display() const { return display_; }
+
+    void Clear(Color color);
+    // Limits drawing to a screen rectangle (pixels, y up); nullopt draws everywhere.
+    void SetClipRect(std::optional<Rect> rect);
+    const std::optional<Rect>& clipRect() const { return clip_; }
+
+    // A null texture draws the vertex colours alone; a null material draws with the default shader.
+    void DrawMesh(const Texture* texture, std::span<const RenderVertex> vertices, std::span<const std::uint32_t> indices,
+                  const Material* material = nullptr);
+    void DrawQuad(const Texture* texture, const Rect& screenRect, const Rect& uvRect, Color color,
+                  const Material* material = nullptr);
+
+    // A text laid out in screen pixels (scale factor 1), one quad per piece; colour glyphs keep their colours.
+    void DrawText(const Font& font, const TextLayout& layout, Color color);
+
+    const Stats& stats() const { return stats_; }
+    void ResetStats() { stats_ = {}; }
+
+private:
+    bool TryCopy(SDL_Texture* texture, const Texture* source, const RenderVertex* quad[4], Color32 color);
+    void FlushGeometry(SDL_Texture* texture);
+
+    Display& display_;
+    std::optional<Rect> clip_;
+    bool clipEmpty_ = false;
+    Stats stats_;
+    std::vector<SDL_Vertex> batch_;  // triangles waiting for one SDL_RenderGeometry call
+};
+
+}  // namespace engine

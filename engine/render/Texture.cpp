@@ -1,0 +1,311 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderChanges.h"
+
+namespace engine {
+
+struct Texture::Gpu {
+    SDL_Texture* texture = nullptr;
+    SDL_Texture* gray = nullptr;
+    std::uint64_t generation = 0;  // the renderer the handles belong to
+    std::uint64_t grayVersion = 0;
+    int width = 0;
+    int height = 0;
+    // Applied but not yet uploaded, in pixels (y up).
+    int pendingX = 0, pendingY = 0, pendingW = 0, pendingH = 0;
+
+    void Release() {
+        // Handles of a renderer that is gone were freed with it.
+        if (generation == Display::rendererGeneration()) {
+            if (texture) SDL_DestroyTexture(texture);
+            if (gray) SDL_DestroyTexture(gray);
+        }
+        texture = nullptr;
+        gray = nullptr;
+    }
+};
+
+namespace {
+
+// Grows (x, y, w, h) to hold the other rectangle.
+void Union(int& x, int& y, int& w, int& h, int ox, int oy, int ow, int oh) {
+    if (ow <= 0 || oh <= 0) return;
+    if (w <= 0 || h <= 0) {
+        x = ox, y = oy, w = ow, h = oh;
+        return;
+    }
+    int x1 = std::max(x + w, ox + ow), y1 = std::max(y + h, oy + oh);
+    x = std::min(x, ox), y = std::min(y, oy);
+    w = x1 - x, h = y1 - y;
+}
+
+std::uint32_t ToArgb(Color32 c) {
+    return (std::uint32_t(c.a) << 24) | (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
+}
+
+std::uint32_t ToGrayArgb(Color32 c) {
+    // Rec. 601 luma, as the usual grey UI shader.
+    auto l = static_cast<std::uint32_t>((c.r * 299 + c.g * 587 + c.b * 114 + 500) / 1000);
+    return (std::uint32_t(c.a) << 24) | (l << 16) | (l << 8) | l;
+}
+
+std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, std::string* error) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        if (error) *error = SDL_GetError();
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
+    auto out = texture->mutablePixels();
+    for (int row = 0; row < rgba->h; ++row) {
+        // The image's top row is our last.
+        const auto* src = static_cast<const Color32*>(
+            static_cast<const void*>(static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch));
+        std::copy(src, src + rgba->w, out.begin() + (rgba->h - 1 - row) * rgba->w);
+    }
+    SDL_FreeSurface(rgba);
+    texture->MarkDirty(0, 0, texture->width(), texture->height());
+    texture->Apply();
+    return texture;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height) {
+    if (width < 1 || height < 1) {
+        LogError(Concat("Texture: size ", width, " x ", height, " is not valid, using 1 x 1"));
+        width = std::max(width, 1);
+        height = std::max(height, 1);
+    }
+    width_ = width;
+    height_ = height;
+    pixels_.assign(static_cast<std::size_t>(width) * height, Color32{0, 0, 0, 0});
+    dirtyW_ = width_;
+    dirtyH_ = height_;
+}
+
+Texture::~Texture() {
+    if (gpu_) gpu_->Release();
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height) { return std::make_shared<Texture>(width, height); }
+
+std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, std::string* error) {
+    if (bytes.empty()) {
+        if (error) *error = "no bytes";
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!loaded) {
+        if (error) *error = IMG_GetError();
+        return nullptr;
+    }
+    return FromSurface(loaded, error);
+}
+
+std::shared_ptr<Texture> Texture::LoadFile(const std::string& path, std::string* error) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        if (error) *error = IMG_GetError();
+        return nullptr;
+    }
+    auto texture = FromSurface(loaded, error);
+    if (texture) {
+        auto slash = path.find_last_of('/');
+        auto base = path.substr(slash == std::string::npos ? 0 : slash + 1);
+        texture->SetName(base.substr(0, base.find_last_of('.')));
+    }
+    return texture;
+}
+
+void Texture::SetFilterMode(FilterMode mode) {
+    if (filterMode_ == mode) return;
+    filterMode_ = mode;
+    if (gpu_) gpu_->Release();  // recreated with the new mode on the next draw
+    MarkVisibleChange();
+}
+
+Color Texture::GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
+
+Color32 Texture::GetPixel32(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+    return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+void Texture::SetPixel(int x, int y, Color color) { SetPixel32(x, y, Color32::From(color)); }
+
+void Texture::SetPixel32(int x, int y, Color32 color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<std::size_t>(y) * width_ + x] = color;
+    MarkDirty(x, y, 1, 1);
+}
+
+std::vector<Color32> Texture::GetPixels32(int x, int y, int w, int h) const {
+    if (w <= 0 || h <= 0) return {};
+    std::vector<Color32> out(static_cast<std::size_t>(w) * h, Color32{0, 0, 0, 0});
+    for (int row = std::max(0, -y); row < h && y + row < height_; ++row) {
+        int x0 = std::max(0, -x), x1 = std::min(w, width_ - x);
+        if (x1 <= x0) break;
+        const Color32* src = &pixels_[static_cast<std::size_t>(y + row) * width_ + x + x0];
+        std::copy(src, src + (x1 - x0), out.begin() + static_cast<std::size_t>(row) * w + x0);
+    }
+    return out;
+}
+
+std::vector<Color> Texture::GetPixels(int x, int y, int w, int h) const {
+    auto block = GetPixels32(x, y, w, h);
+    std::vector<Color> out;
+    out.reserve(block.size());
+    for (auto c : block) out.push_back(c.ToColor());
+    return out;
+}
+
+void Texture::SetPixels32(int x, int y, int w, int h, std::span<const Color32> colors) {
+    if (w <= 0 || h <= 0) return;
+    if (colors.size() < static_cast<std::size_t>(w) * h) {
+        LogError(Concat("Texture: SetPixels got ", colors.size(), " colours for a block of ", w, " x ", h));
+        return;
+    }
+    int x0 = std::max(0, -x), x1 = std::min(w, width_ - x);
+    int y0 = std::max(0, -y), y1 = std::min(h, height_ - y);
+    if (x1 <= x0 || y1 <= y0) return;
+    for (int row = y0; row < y1; ++row) {
+        const Color32* src = &colors[static_cast<std::size_t>(row) * w + x0];
+        std::copy(src, src + (x1 - x0), pixels_.begin() + static_cast<std::size_t>(y + row) * width_ + x + x0);
+    }
+    MarkDirty(x + x0, y + y0, x1 - x0, y1 - y0);
+}
+
+void Texture::SetPixels(int x, int y, int w, int h, std::span<const Color> colors) {
+    if (w <= 0 || h <= 0) return;
+    std::vector<Color32> converted;
+    converted.reserve(colors.size());
+    for (const auto& c : colors) converted.push_back(Color32::From(c));
+    SetPixels32(x, y, w, h, converted);
+}
+
+void Texture::Fill(Color32 color) {
+    std::fill(pixels_.begin(), pixels_.end(), color);
+    MarkDirty(0, 0, width_, height_);
+}
+
+bool Texture::Resize(int width, int height) {
+    if (width < 1 || height < 1) {
+        LogError(Concat("Texture: cannot resize to ", width, " x ", height));
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    pixels_.assign(static_cast<std::size_t>(width) * height, Color32{0, 0, 0, 0});
+    if (gpu_) gpu_->Release();
+    dirtyX_ = dirtyY_ = 0;
+    dirtyW_ = width_;
+    dirtyH_ = height_;
+    return true;
+}
+
+void Texture::MarkDirty(int x, int y, int w, int h) {
+    int x0 = std::max(0, x), y0 = std::max(0, y);
+    int x1 = std::min(width_, x + w), y1 = std::min(height_, y + h);
+    if (x1 <= x0 || y1 <= y0) return;
+    Union(dirtyX_, dirtyY_, dirtyW_, dirtyH_, x0, y0, x1 - x0, y1 - y0);
+}
+
+void Texture::Apply() {
+    if (gpu_) Union(gpu_->pendingX, gpu_->pendingY, gpu_->pendingW, gpu_->pendingH, dirtyX_, dirtyY_, dirtyW_, dirtyH_);
+    dirtyW_ = dirtyH_ = 0;
+    ++version_;
+    MarkVisibleChange();
+}
+
+bool Texture::SavePng(const std::string& path) const {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    for (int row = 0; row < height_; ++row) {
+        auto* dst = static_cast<std::uint8_t*>(surface->pixels) + row * surface->pitch;
+        const Color32* src = &pixels_[static_cast<std::size_t>(height_ - 1 - row) * width_];
+        std::copy(src, src + width_, reinterpret_cast<Color32*>(dst));
+    }
+    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) LogError(Concat("Texture: cannot write ", path, ": ", IMG_GetError()));
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+namespace {
+
+// Uploads a block (pixels, y up) of the CPU copy, converted to the renderer's ARGB order and flipped to
+// SDL's top-left rows.
+void Upload(SDL_Texture* target, const std::vector<Color32>& pixels, int width, int height, int x, int y, int w,
+            int h, bool gray) {
+    std::vector<std::uint32_t> buffer(static_cast<std::size_t>(w) * h);
+    for (int row = 0; row < h; ++row) {
+        int srcRow = y + h - 1 - row;
+        const Color32* src = &pixels[static_cast<std::size_t>(srcRow) * width + x];
+        std::uint32_t* dst = &buffer[static_cast<std::size_t>(row) * w];
+        if (gray) {
+            for (int i = 0; i < w; ++i) dst[i] = ToGrayArgb(src[i]);
+        } else {
+            for (int i = 0; i < w; ++i) dst[i] = ToArgb(src[i]);
+        }
+    }
+    SDL_Rect rect{x, height - (y + h), w, h};
+    SDL_UpdateTexture(target, &rect, buffer.data(), w * 4);
+}
+
+SDL_Texture* CreateGpuTexture(SDL_Renderer* renderer, int width, int height, FilterMode filter) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) {
+        LogError(Concat("Texture: the renderer refused a ", width, " x ", height, " texture: ", SDL_GetError()));
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return texture;
+}
+
+}  // namespace
+
+SDL_Texture* Texture::GpuHandle(SDL_Renderer* renderer, bool gray) const {
+    const auto generation = Display::rendererGeneration();
+    if (!gpu_) gpu_ = std::make_unique<Gpu>();
+    Gpu& gpu = *gpu_;
+    if (gpu.generation != generation || gpu.width != width_ || gpu.height != height_) {
+        gpu.Release();
+        gpu.generation = generation;
+        gpu.width = width_;
+        gpu.height = height_;
+    }
+    if (!gpu.texture) {
+        gpu.texture = CreateGpuTexture(renderer, width_, height_, filterMode_);
+        if (!gpu.texture) return nullptr;
+        Upload(gpu.texture, pixels_, width_, height_, 0, 0, width_, height_, false);
+        gpu.pendingW = gpu.pendingH = 0;
+    } else if (gpu.pendingW > 0 && gpu.pendingH > 0) {
+        Upload(gpu.texture, pixels_, width_, height_, gpu.pendingX, gpu.pendingY, gpu.pendingW, gpu.pendingH, false);
+        gpu.pendingW = gpu.pendingH = 0;
+    }
+    if (!gray) return gpu.texture;
+    if (!gpu.gray) {
+        gpu.gray = CreateGpuTexture(renderer, width_, height_, filterMode_);
+        if (!gpu.gray) return gpu.texture;
+        gpu.grayVersion = 0;
+    }
+    if (gpu.grayVersion != version_) {
+        Upload(gpu.gray, pixels_, width_, height_, 0, 0, width_, height_, true);
+        gpu.grayVersion = version_;
+    }
+    return gpu.gray;
+}
+
+}  // namespace engine
