@@ -1,0 +1,65 @@
+#include "ContentFiles.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+
+namespace content_test {
+
+std::filesystem::path ContentFiles::Repo() { return BRAMBLY_SOURCE_DIR; }
+
+std::filesystem::path ContentFiles::Root() { return Repo() / "content"; }
+
+std::optional<nlohmann::json> ContentFiles::LoadJson(const std::string& relPath) {
+    std::ifstream in(Root() / relPath);
+    if (!in) return std::nullopt;
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded()) return std::nullopt;
+    return j;
+}
+
+std::optional<std::pair<int, int>> ContentFiles::PngSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+    static constexpr std::array<unsigned char, 8> kMagic{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(kMagic.begin(), kMagic.end(), head.begin())) return std::nullopt;
+    auto be32 = [&](int at) {
+        return static_cast<int>((head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]);
+    };
+    return std::make_pair(be32(16), be32(20));
+}
+
+std::vector<std::string> ContentFiles::ListedPaths(const std::filesystem::path& tsv) {
+    std::vector<std::string> paths;
+    std::ifstream in(tsv);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        paths.push_back(line.substr(0, line.find('\t')));
+    }
+    return paths;
+}
+
+std::vector<std::filesystem::path> ContentFiles::VoiceLists() {
+    std::vector<std::filesystem::path> lists;
+    for (const auto& entry : std::filesystem::directory_iterator(Root() / "src/voice")) {
+        if (entry.path().extension() == ".tsv") lists.push_back(entry.path());
+    }
+    std::sort(lists.begin(), lists.end());
+    return lists;
+}
+
+const std::vector<std::string>& ContentFiles::CatalogueFiles() {
+    static const std::vector<std::string> kFiles{"findOut/findOut_sprites.json", "ele/otherGame_sprites.json"};
+    return kFiles;
+}
+
+const std::vector<std::string>& ContentFiles::GroupFiles() {
+    // Files other game issues add are checked as soon as they exist.
+    static const std::vector<std::string> kFiles{"spriteGroup_data.json", "chess/spriteGroup_data.json",
+                                                 "match/spriteGroup_data.json", "dragLink/spriteGroup_data.json"};
+    return kFiles;
+}
+
+}  // namespace content_test

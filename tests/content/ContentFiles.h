@@ -1,0 +1,33 @@
+#pragma once
+// Reading the packaged content directly (JSON, PNG headers, the tools' lists) for the content checks.
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace content_test {
+
+class ContentFiles {
+public:
+    static std::filesystem::path Root();  // <repo>/content
+    static std::filesystem::path Repo();
+
+    // The JSON at content/<relPath>; none when missing or malformed.
+    static std::optional<nlohmann::json> LoadJson(const std::string& relPath);
+
+    // Width and height from a PNG's header; none when the file is not a PNG.
+    static std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file);
+
+    // Resource paths (first column) of a tool list such as content/src/sound/sounds.tsv.
+    static std::vector<std::string> ListedPaths(const std::filesystem::path& tsv);
+
+    static std::vector<std::filesystem::path> VoiceLists();
+
+    // Catalogue and sprite-group files the app loads.
+    static const std::vector<std::string>& CatalogueFiles();
+    static const std::vector<std::string>& GroupFiles();
+};
+
+}  // namespace content_test

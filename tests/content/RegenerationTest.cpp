@@ -1,0 +1,97 @@
+// The committed outputs are what the tools make: each tool reruns into a temporary folder and every file
+// it writes must match the committed one byte for byte. Skipped where a tool's programs are missing.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "ContentFiles.h"
+
+namespace content_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool HasProgram(const std::string& name) { return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0; }
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class Regeneration : public ::testing::Test {
+protected:
+    void SetUp() override {
+        out_ = fs::temp_directory_path() / ("brambly_regen_" + std::to_string(getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(out_);
+        fs::create_directories(out_);
+    }
+    void TearDown() override { fs::remove_all(out_); }
+
+    // Runs a command from the repository root. Its standard output goes to `output` when given; the rest
+    // goes to a log shown on failure.
+    void Run(const std::string& command, const fs::path& output = {}) {
+        const fs::path log = out_ / "run.log";
+        const fs::path stdoutFile = output.empty() ? log : output;
+        const std::string line = "cd '" + ContentFiles::Repo().string() + "' && " + command + " >'" +
+                                 stdoutFile.string() + "' 2>>'" + log.string() + "'";
+        ASSERT_EQ(std::system(line.c_str()), 0) << command << "\n" << Read(log);
+    }
+
+    void ExpectSame(const std::vector<std::string>& relPaths) {
+        ASSERT_FALSE(relPaths.empty());
+        for (const std::string& rel : relPaths) {
+            const std::string made = Read(out_ / rel);
+            ASSERT_FALSE(made.empty()) << "the tool did not write " << rel;
+            EXPECT_TRUE(made == Read(ContentFiles::Root() / rel)) << rel << " differs from what the tools make";
+        }
+    }
+
+    std::vector<std::string> Ogg(const std::vector<std::string>& paths) {
+        std::vector<std::string> files;
+        for (const std::string& p : paths) files.push_back(p + ".ogg");
+        return files;
+    }
+
+    fs::path out_;
+};
+
+TEST_F(Regeneration, SheetsMatchTheCommittedOnes) {
+#ifndef BRAMBLY_SHEETPACK
+    GTEST_SKIP() << "the sheet packer is not part of this build";
+#else
+    if (!fs::exists(BRAMBLY_SHEETPACK)) GTEST_SKIP() << "the sheet packer is not built";
+    const fs::path listing = out_ / "written.txt";
+    Run(std::string("'") + BRAMBLY_SHEETPACK + "' --manifest content/src/sheets.json --src content/src --out '" +
+        out_.string() + "'",
+        listing);
+    std::vector<std::string> written;
+    std::ifstream in(listing);
+    for (std::string line; std::getline(in, line);) written.push_back(line);
+    ExpectSame(written);
+#endif
+}
+
+TEST_F(Regeneration, SoundsMatchTheCommittedOnes) {
+    if (!HasProgram("sox")) GTEST_SKIP() << "sox is not installed";
+    Run("bash tools/make_sounds.sh --out '" + out_.string() + "'");
+    ExpectSame(Ogg(ContentFiles::ListedPaths(ContentFiles::Root() / "src/sound/sounds.tsv")));
+}
+
+TEST_F(Regeneration, VoicesMatchTheCommittedOnes) {
+    if (!HasProgram("sox") || !HasProgram("espeak-ng")) GTEST_SKIP() << "sox or espeak-ng is not installed";
+    Run("bash tools/make_voices.sh --out '" + out_.string() + "'");
+    std::vector<std::string> paths;
+    for (const auto& list : ContentFiles::VoiceLists()) {
+        for (const std::string& p : ContentFiles::ListedPaths(list)) paths.push_back(p);
+    }
+    ExpectSame(Ogg(paths));
+}
+
+}  // namespace
+}  // namespace content_test
