@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioState.h"
 #include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 
@@ -31,8 +32,9 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::vector<un
     return clip;
 }
 
-AudioClip::AudioClip(std::string name, std::vector<unsigned char> bytes)
-    : name_(std::move(name)), bytes_(std::move(bytes)) {}
+AudioClip::AudioClip(std::string name, std::vector<unsigned char> bytes) : bytes_(std::move(bytes)) {
+    SetName(std::move(name));
+}
 
 AudioClip::~AudioClip() {
     // Freeing halts any channel or stream still using the data.
@@ -54,7 +56,7 @@ Mix_Chunk* AudioClip::chunk() {
     chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1);
     if (!chunk_) {
         chunkFailed_ = true;
-        LogWarning(Concat("Audio: cannot decode ", name_, ": ", Mix_GetError()));
+        LogWarning(Concat("Audio: cannot decode ", name(), ": ", Mix_GetError()));
     }
     return chunk_;
 }
@@ -64,9 +66,23 @@ _Mix_Music* AudioClip::music() {
     music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1);
     if (!music_) {
         musicFailed_ = true;
-        LogWarning(Concat("Audio: cannot stream ", name_, ": ", Mix_GetError()));
+        LogWarning(Concat("Audio: cannot stream ", name(), ": ", Mix_GetError()));
     }
     return music_;
 }
+
+namespace {
+
+// Packaged clips by path without extension ("se/click", "sound/bgm0").
+const bool kClipLoader = [] {
+    Resources::RegisterLoader(AudioClip::kAssetType, [](std::string_view path) -> std::shared_ptr<Asset> {
+        auto file = Resources::Locate(path, {".ogg", ".wav", ".mp3"});
+        if (file.empty()) return nullptr;
+        return AudioClip::LoadFile(file.string());
+    });
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace engine

@@ -1,18 +1,23 @@
 #pragma once
-// A sound loaded from a file (OGG or WAV). Shared: the effect channels and the music stream keep the clip
-// they play alive. Decoding waits for the audio device, so clips may be loaded before it opens.
+// A sound loaded from a file (OGG or WAV), or by resource path through Resources::Load<AudioClip>("se/click").
+// Shared: the effect channels and the music stream keep the clip they play alive. Decoding waits for the
+// audio device, so clips may be loaded before it opens.
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/resources/Asset.h"
 
 struct Mix_Chunk;
 struct _Mix_Music;
 
 namespace engine {
 
-class AudioClip {
+class AudioClip final : public Asset {
 public:
+    static constexpr std::string_view kAssetType = "AudioClip";
+
     // Null, with a logged warning, when the file is missing or unreadable.
     static std::shared_ptr<AudioClip> LoadFile(const std::string& path);
     // From bytes already in memory; `name` names the clip in logs.
@@ -22,7 +27,6 @@ public:
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
-    const std::string& name() const { return name_; }
     // Seconds; 0 until the clip has been decoded against an open device (or when it cannot be decoded).
     float length() const;
 
@@ -34,7 +38,6 @@ public:
 private:
     AudioClip(std::string name, std::vector<unsigned char> bytes);
 
-    std::string name_;
     std::vector<unsigned char> bytes_;
     Mix_Chunk* chunk_ = nullptr;
     _Mix_Music* music_ = nullptr;

@@ -11,6 +11,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/StandInRecord.h"
+#include "engine/time/Time.h"
 
 extern char** environ;
 
@@ -21,7 +22,6 @@ struct State {
     ApplicationInfo info;
     bool headless = false;
     std::optional<SystemLanguage> languageOverride;
-    int targetFrameRate = 60;
     bool quitRequested = false;
     std::vector<pid_t> openers;  // launched link handlers not yet reaped
 };
@@ -122,8 +122,8 @@ void Application::SetLanguageOverride(std::string_view locale) {
 
 void Application::SetLanguageOverride(SystemLanguage language) { S().languageOverride = language; }
 
-int Application::targetFrameRate() { return S().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { S().targetFrameRate = fps; }
+int Application::targetFrameRate() { return Time::targetFrameRate(); }
+void Application::SetTargetFrameRate(int fps) { Time::SetTargetFrameRate(fps); }
 
 bool Application::OpenURL(std::string_view url) {
     if (!AllowedScheme(SchemeOf(url)) || HasControlCharacters(url)) {

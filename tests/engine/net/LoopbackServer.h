@@ -18,7 +18,8 @@ public:
     static constexpr std::size_t kLargeSize = 6 * 1024 * 1024 + 17;
 
     LoopbackServer() {
-        server_.set_keep_alive_timeout(1);
+        // One request per connection: a client keeping connections open would hold up stop().
+        server_.set_keep_alive_max_count(1);
         server_.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
             res.set_header("Date", kDate);
             res.set_header("X-Mixed-Case", "yes");
@@ -45,6 +46,10 @@ public:
                 sink.write("partial", 7);
                 return true;
             });
+        });
+        server_.Get("/picture", [this](const httplib::Request&, httplib::Response& res) {
+            std::lock_guard lock(mutex_);
+            res.set_content(picture_, "image/png");
         });
         server_.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
             std::string out = "type=" + req.get_header_value("Content-Type") + "\n";
@@ -73,6 +78,12 @@ public:
         released_.notify_all();
     }
 
+    // The bytes "/picture" serves.
+    void SetPicture(std::string bytes) {
+        std::lock_guard lock(mutex_);
+        picture_ = std::move(bytes);
+    }
+
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
     int port() const { return port_; }
 
@@ -89,6 +100,7 @@ private:
     std::mutex mutex_;
     std::condition_variable released_;
     bool release_ = false;
+    std::string picture_;
 };
 
 }  // namespace engine::testing

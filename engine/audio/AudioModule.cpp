@@ -1,0 +1,51 @@
+// Brings the audio device up with the engine (the dummy driver when headless) and delivers the effect
+// channels' finished signals once a frame. Pausing the app pauses every sound, as on the phone.
+
+#include <SDL_mixer.h>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/EngineModule.h"
+
+namespace engine {
+namespace {
+
+class AudioModule final : public EngineModule {
+public:
+    std::string_view name() const override { return "audio"; }
+    int order() const override { return 20; }
+
+    bool Start(Engine& engine) override {
+        // A machine without sound still runs: Open falls back to silence on its own.
+        AudioDevice::Open(engine.options().headless);
+        loop_ = &engine.loop();
+        hook_ = loop_->AddHook(LoopPhase::FrameStart, [] { AudioDevice::Poll(); });
+        return true;
+    }
+
+    void Stop() override {
+        if (loop_) loop_->RemoveHook(hook_);
+        loop_ = nullptr;
+        AudioDevice::Close();
+    }
+
+    void OnPause(bool paused) override {
+        if (!AudioDevice::isOpen()) return;
+        if (paused) {
+            Mix_Pause(-1);
+            Mix_PauseMusic();
+        } else {
+            Mix_Resume(-1);
+            Mix_ResumeMusic();
+        }
+    }
+
+private:
+    MainLoop* loop_ = nullptr;
+    int hook_ = 0;
+};
+
+const bool kRegistered = RegisterEngineModule([] { return std::make_unique<AudioModule>(); });
+
+}  // namespace
+}  // namespace engine
