@@ -66,6 +66,13 @@ TEST_F(Regeneration, SheetsMatchTheCommittedOnes) {
     GTEST_SKIP() << "the sheet packer is not part of this build";
 #else
     if (!fs::exists(BRAMBLY_SHEETPACK)) GTEST_SKIP() << "the sheet packer is not built";
+    // Letters are drawn from installed fonts, which scripts/setup installs.
+    auto manifest = ContentFiles::LoadJson("src/sheets.json");
+    ASSERT_TRUE(manifest);
+    for (const auto& sheet : (*manifest)["sheets"]) {
+        const std::string font = sheet.value("font", "");
+        if (!font.empty() && !fs::exists(font)) GTEST_SKIP() << font << " is not installed";
+    }
     const fs::path listing = out_ / "written.txt";
     Run(std::string("'") + BRAMBLY_SHEETPACK + "' --manifest content/src/sheets.json --src content/src --out '" +
         out_.string() + "'",

@@ -1,5 +1,6 @@
 #include "Manifest.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -23,13 +24,40 @@ bool ReadSize(const json& value, int& w, int& h) {
     return w > 0 && h > 0 && w <= 4096 && h <= 4096;
 }
 
+// "#RRGGBB" to 0xRRGGBB.
+bool ReadColor(const json& value, std::uint32_t& out) {
+    if (!value.is_string()) return false;
+    const std::string text = value.get<std::string>();
+    if (text.size() != 7 || text[0] != '#') return false;
+    char* end = nullptr;
+    out = static_cast<std::uint32_t>(std::strtoul(text.c_str() + 1, &end, 16));
+    return end == text.c_str() + 7;
+}
+
+// Glyph settings come from the sprite, falling back to the sheet.
+bool ReadGlyph(const json& j, const json& sheet, SpriteSpec& s, std::string& error) {
+    auto pick = [&](const char* key) -> json { return j.contains(key) ? j[key] : sheet.value(key, json()); };
+    GlyphSpec g;
+    g.text = j["text"].get<std::string>();
+    g.font = pick("font").is_string() ? pick("font").get<std::string>() : "";
+    g.outline = pick("outline").is_number_integer() ? pick("outline").get<int>() : 0;
+    if (g.text.empty() || g.font.empty() || !ReadColor(pick("fill"), g.fill) ||
+        (g.outline > 0 && !ReadColor(pick("outlineColor"), g.outlineColor))) {
+        error = "glyph sprite " + s.name + ": needs text, font, fill (#RRGGBB) and, with an outline, outlineColor";
+        return false;
+    }
+    s.glyph = g;
+    return true;
+}
+
 bool ReadSprite(const json& j, const json& sheet, SpriteSpec& s, std::string& error) {
     s.name = j.value("name", "");
     s.src = j.value("src", "");
-    if (s.name.empty() || s.src.empty()) {
-        error = "sprite without name or src in sheet " + sheet.value("path", "");
+    if (s.name.empty() || (s.src.empty() == !j.contains("text"))) {
+        error = "sprite without a name, or without exactly one of src and text, in sheet " + sheet.value("path", "");
         return false;
     }
+    if (j.contains("text") && !ReadGlyph(j, sheet, s, error)) return false;
     s.group = j.value("g", sheet.value("g", ""));
     const json& size = j.contains("size") ? j["size"] : sheet.value("size", json());
     if (!ReadSize(size, s.width, s.height)) {

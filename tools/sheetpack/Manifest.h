@@ -3,6 +3,7 @@
 // the single-picture icons, and the sprite-group files to write.
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,12 +11,22 @@
 
 namespace sheetpack {
 
+// A sprite drawn from a font instead of an SVG (letters and numbers).
+struct GlyphSpec {
+    std::string text;
+    std::string font;           // font file path
+    std::uint32_t fill = 0;     // 0xRRGGBB
+    int outline = 0;            // outline width in pixels, 0 for none
+    std::uint32_t outlineColor = 0;
+};
+
 struct SpriteSpec {
     std::string name;
-    std::string src;    // relative to the source folder
+    std::string src;    // relative to the source folder; empty for a glyph
+    std::optional<GlyphSpec> glyph;
     std::string group;  // catalogue label "g"
-    int width = 0;      // the picture is fitted into width x height, keeping its aspect
-    int height = 0;
+    int width = 0;      // the picture is fitted into width x height, keeping its aspect;
+    int height = 0;     // for a glyph, height is the font size in pixels
     bool trim = true;
     std::array<int, 4> border{};  // 9-slice border in output pixels: left, bottom, right, top
     // Pivot in the source picture's box, normalised, y up; moved into the trimmed rect.

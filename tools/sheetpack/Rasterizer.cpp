@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -67,6 +69,76 @@ Image Rasterizer::Crop(const Image& image, const PixelRect& rect) {
         std::memcpy(out.At(0, y), image.At(rect.x, rect.y + y), static_cast<size_t>(rect.w) * 4);
     }
     return out;
+}
+
+}  // namespace sheetpack
+
+namespace sheetpack {
+
+namespace {
+
+// Copies an SDL surface into an RGBA image at (ox, oy), blending over what is there.
+void BlendSurface(SDL_Surface* surface, Image& into, int ox, int oy) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return;
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            const int tx = ox + x, ty = oy + y;
+            if (tx < 0 || ty < 0 || tx >= into.width || ty >= into.height) continue;
+            const std::uint8_t* s = row + x * 4;
+            std::uint8_t* d = into.At(tx, ty);
+            const double sa = s[3] / 255.0, da = d[3] / 255.0;
+            const double oa = sa + da * (1 - sa);
+            if (oa <= 0) continue;
+            for (int c = 0; c < 3; ++c) {
+                d[c] = static_cast<std::uint8_t>(std::lround((s[c] * sa + d[c] * da * (1 - sa)) / oa));
+            }
+            d[3] = static_cast<std::uint8_t>(std::lround(oa * 255));
+        }
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+}
+
+SDL_Color ToColor(std::uint32_t rgb) {
+    return {static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
+}
+
+}  // namespace
+
+bool Rasterizer::RenderText(const std::string& fontFile, const std::string& text, int pixelSize, std::uint32_t fill,
+                            int outline, std::uint32_t outlineColor, Image& out, std::string& error) {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+        return false;
+    }
+    TTF_Font* font = TTF_OpenFont(fontFile.c_str(), pixelSize);
+    if (!font) {
+        error = "cannot open font " + fontFile + ": " + TTF_GetError();
+        return false;
+    }
+    SDL_Surface* face = TTF_RenderUTF8_Blended(font, text.c_str(), ToColor(fill));
+    SDL_Surface* ring = nullptr;
+    if (face && outline > 0) {
+        TTF_SetFontOutline(font, outline);
+        ring = TTF_RenderUTF8_Blended(font, text.c_str(), ToColor(outlineColor));
+    }
+    TTF_CloseFont(font);
+    if (!face || (outline > 0 && !ring)) {
+        error = "cannot draw \"" + text + "\": " + TTF_GetError();
+        if (face) SDL_FreeSurface(face);
+        return false;
+    }
+    // The outlined text is `outline` pixels larger on every side.
+    const int margin = outline > 0 ? outline : 0;
+    out = Image(face->w + 2 * margin, face->h + 2 * margin);
+    if (ring) BlendSurface(ring, out, 0, 0);
+    BlendSurface(face, out, margin, margin);
+    SDL_FreeSurface(face);
+    if (ring) SDL_FreeSurface(ring);
+    return true;
 }
 
 }  // namespace sheetpack

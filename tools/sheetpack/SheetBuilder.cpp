@@ -84,10 +84,14 @@ bool SheetBuilder::BuildSheet(const SheetSpec& sheet, std::string& error) {
     std::vector<Size> sizes;
     for (const SpriteSpec& spec : sheet.sprites) {
         Image full;
-        if (!Rasterizer::Render(srcDir_ / spec.src, spec.width, spec.height, full, error)) return false;
+        const bool drawn = spec.glyph ? Rasterizer::RenderText(spec.glyph->font, spec.glyph->text, spec.height,
+                                                               spec.glyph->fill, spec.glyph->outline,
+                                                               spec.glyph->outlineColor, full, error)
+                                      : Rasterizer::Render(srcDir_ / spec.src, spec.width, spec.height, full, error);
+        if (!drawn) return false;
         PixelRect bounds = Rasterizer::OpaqueBounds(full);
         if (bounds.w == 0) {
-            error = "sprite " + spec.name + " (" + spec.src + ") is blank";
+            error = "sprite " + spec.name + " is blank";
             return false;
         }
         if (!spec.trim) bounds = {0, 0, full.width, full.height};

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <cstdio>
 #include <cstring>
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     if (!contactPath.empty() && !sheetpack::ContactSheet::Write(builder.sprites(), 128, contactPath, error)) {
         return Fail(error);
     }
+    TTF_Quit();
     IMG_Quit();
     return 0;
 }
