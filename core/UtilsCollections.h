@@ -15,6 +15,7 @@ class UtilsCollections {
 public:
     // action(item, index) for 0..count-1, count read once; stops early when the list shrank meanwhile.
     template <typename L, typename F>
+        requires(!std::is_pointer_v<L>)
     static void ListDoSomething(L& list, F&& action) {
         const std::size_t count = list.size();
         for (std::size_t i = 0; i < count && i < list.size(); ++i) action(list[i], static_cast<int>(i));
@@ -26,6 +27,7 @@ public:
 
     // action(key, value) in the map's own order.
     template <typename M, typename F>
+        requires(!std::is_pointer_v<M>)
     static void DicDoSomething(M& dic, F&& action) {
         for (auto& [key, value] : dic) action(key, value);
     }
@@ -35,6 +37,7 @@ public:
     }
 
     template <typename M>
+        requires(!std::is_pointer_v<M>)
     static std::vector<typename M::mapped_type> DicToList(const M& dic) {
         std::vector<typename M::mapped_type> out;
         out.reserve(dic.size());
@@ -48,6 +51,7 @@ public:
 
     // The item, or the default when the index lies outside the list.
     template <typename L>
+        requires(!std::is_pointer_v<L>)
     static auto GetByIndex(const L& list, int index) -> std::decay_t<decltype(list[0])> {
         if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return {};
         return list[static_cast<std::size_t>(index)];
@@ -58,6 +62,7 @@ public:
     }
 
     template <typename M, typename K>
+        requires(!std::is_pointer_v<M>)
     static typename M::mapped_type GetByKey(const M& dic, const K& key) {
         auto it = dic.find(key);
         return it == dic.end() ? typename M::mapped_type{} : it->second;
@@ -87,6 +92,7 @@ public:
 
     // The first min(count, len) items; empty for a negative length.
     template <typename L>
+        requires(!std::is_pointer_v<L>)
     static std::vector<std::decay_t<decltype(std::declval<const L&>()[0])>> InciseArray(const L& list, int len) {
         std::vector<std::decay_t<decltype(list[0])>> out;
         if (len <= 0) return out;
