@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/render/RenderChanges.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
@@ -114,7 +114,7 @@ void Display::RefreshSize() {
     if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && (w != width_ || h != height_)) {
         width_ = w;
         height_ = h;
-        MarkVisibleChange();
+        Scene::MarkChanged();
     }
     redraw_ = true;
 }
@@ -126,7 +126,7 @@ void Display::Resize(int width, int height) {
     }
     if (headless_) {
         if (width == width_ && height == height_) return;
-        if (CreateHeadlessTarget(width, height)) MarkVisibleChange();
+        if (CreateHeadlessTarget(width, height)) Scene::MarkChanged();
         return;
     }
     SDL_SetWindowSize(window_, width, height);
@@ -175,6 +175,12 @@ Vector2 Display::WindowToScreen(float x, float y) const {
 }
 
 Vector2 Display::TouchToScreen(float x, float y) const { return {x * float(width_), (1.0f - y) * float(height_)}; }
+
+void Display::EnsureFrameDrawn() {
+    // Headless, the surface keeps the last picture; a window's back buffer is undefined after a present.
+    if (frameDrawn_ || (headless_ && !redraw_)) return;
+    if (drawNow_) drawNow_();
+}
 
 void Display::Present() {
     if (renderer_) SDL_RenderPresent(renderer_);

@@ -4,6 +4,7 @@
 // Screen coordinates are pixels with the origin at the bottom-left, y up. One display exists at a time.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,14 @@ public:
     // Normalised touch coordinates (SDL: 0..1 from the top-left) as a screen position in pixels.
     Vector2 TouchToScreen(float x, float y) const;
 
+    // Capture needs the picture of this frame in the back buffer; frames that changed nothing are not drawn,
+    // so the frame loop installs a handler that draws the frame now when it was skipped.
+    void SetDrawHandler(std::function<void()> drawNow) { drawNow_ = std::move(drawNow); }
+    void EnsureFrameDrawn();
+    // Set by the frame loop: whether the back buffer holds this frame's picture.
+    void SetFrameDrawn(bool drawn) { frameDrawn_ = drawn; }
+    bool frameDrawn() const { return frameDrawn_; }
+
     void Present();
     // The pixels of a screen rectangle (origin bottom-left), bottom row first; outside the screen reads clear.
     std::vector<Color32> ReadPixels(int x, int y, int w, int h) const;
@@ -78,6 +87,8 @@ private:
     bool headless_ = false;
     bool accelerated_ = false;
     bool redraw_ = true;
+    bool frameDrawn_ = false;
+    std::function<void()> drawNow_;
     int width_ = 0;
     int height_ = 0;
     SDL_Window* window_ = nullptr;

@@ -95,10 +95,10 @@ std::shared_ptr<Font> Font::Create(std::string name, const std::vector<std::stri
         return nullptr;
     }
     auto font = std::shared_ptr<Font>(new Font());
-    font->name_ = std::move(name);
+    font->SetName(std::move(name));
     for (const auto& entry : chain) {
         if (entry.empty()) {
-            LogWarning(Concat("Font: ", font->name_, " has an empty font path, skipped"));
+            LogWarning(Concat("Font: ", font->name(), " has an empty font path, skipped"));
             continue;
         }
         Face face;
@@ -118,7 +118,7 @@ std::shared_ptr<Font> Font::Create(std::string name, const std::vector<std::stri
         if (face.fixedSize) face.nativeSize = kColorBitmapSize;
         font->faces_.push_back(std::move(face));
     }
-    if (font->faces_.empty()) LogError(Concat("Font: ", font->name_, " has no usable font file"));
+    if (font->faces_.empty()) LogError(Concat("Font: ", font->name(), " has no usable font file"));
     return font;
 }
 
@@ -276,7 +276,7 @@ GlyphPiece Font::Store(int width, int height, std::vector<Color32>& topRowFirst,
 
 const GlyphPiece& Font::MissingBox(int pixelSize, char32_t cp) {
     if (loggedMissing_.insert(cp).second)
-        LogWarning(Concat("Font: no font of ", name_, " has ", Hex(cp), ", drawn as a box"));
+        LogWarning(Concat("Font: no font of ", name(), " has ", Hex(cp), ", drawn as a box"));
     pixelSize = std::max(pixelSize, 1);
     auto it = boxes_.find(pixelSize);
     if (it != boxes_.end()) return it->second;

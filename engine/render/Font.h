@@ -17,6 +17,7 @@
 
 #include "engine/base/Rect.h"
 #include "engine/render/GlyphAtlas.h"
+#include "engine/resources/Asset.h"
 #include "engine/render/Unicode.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -45,8 +46,10 @@ struct GlyphPiece {
     bool color = false;  // colour bitmap: keeps its colours, takes only the text's alpha
 };
 
-class Font {
+class Font : public Asset {
 public:
+    static constexpr std::string_view kAssetType = "Font";
+
     struct Stats {
         int rasterized = 0;  // pieces rasterised (cache misses)
         int lookups = 0;     // piece requests
@@ -65,7 +68,6 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    const std::string& name() const { return name_; }
     int faceCount() const { return static_cast<int>(faces_.size()); }
     const std::string& facePath(int face) const { return faces_[face].path; }
     bool IsColorFace(int face) const { return face >= 0 && face < faceCount() && faces_[face].fixedSize; }
@@ -102,7 +104,6 @@ private:
     GlyphPiece Store(int width, int height, std::vector<Color32>& topRowFirst, int x, int y, int advance,
                      bool color);
 
-    std::string name_;
     std::vector<Face> faces_;
     std::unordered_map<char32_t, int> faceOf_;
     std::unordered_map<char32_t, int> emojiFaceOf_;

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Color.h"
 #include "engine/render/Shader.h"
@@ -25,6 +26,8 @@ public:
 
     // The default UI material (white, default shader).
     static const std::shared_ptr<Material>& defaultUI();
+    // One shared material per shader name; null (not logged) for an unknown shader.
+    static std::shared_ptr<Material> ForShader(std::string_view shaderName);
 
 private:
     std::shared_ptr<Shader> shader_;

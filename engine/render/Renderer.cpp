@@ -26,6 +26,19 @@ Color32 Tint(Color32 c, const Color& tint) {
     return {mul(c.r, tint.r), mul(c.g, tint.g), mul(c.b, tint.b), mul(c.a, tint.a)};
 }
 
+bool AllBelow(const std::uint32_t* indices, int n, std::size_t count) {
+    for (int k = 0; k < n; ++k)
+        if (indices[k] >= count) return false;
+    return true;
+}
+
+bool SameVertex(std::span<const RenderVertex> vertices, std::uint32_t a, std::uint32_t b) {
+    if (a == b) return true;
+    const RenderVertex& p = vertices[a];
+    const RenderVertex& q = vertices[b];
+    return p.position == q.position && p.uv == q.uv && p.color == q.color;
+}
+
 Color32 Gray(Color32 c) {
     auto l = static_cast<std::uint8_t>((c.r * 299 + c.g * 587 + c.b * 114 + 500) / 1000);
     return {l, l, l, c.a};
@@ -113,9 +126,11 @@ void Renderer::DrawMesh(const Texture* texture, std::span<const RenderVertex> ve
     const std::size_t count = vertices.size();
     std::size_t i = 0;
     while (i + 3 <= indices.size()) {
-        if (i + 6 <= indices.size() && indices[i + 3] == indices[i + 2] && indices[i + 5] == indices[i]) {
+        // Two triangles (a, b, c) (c, d, a): by index, or by value in a list of separate vertices.
+        if (i + 6 <= indices.size() && AllBelow(&indices[i], 6, count) &&
+            SameVertex(vertices, indices[i + 3], indices[i + 2]) && SameVertex(vertices, indices[i + 5], indices[i])) {
             std::uint32_t q[4] = {indices[i], indices[i + 1], indices[i + 2], indices[i + 4]};
-            if (q[0] < count && q[1] < count && q[2] < count && q[3] < count) {
+            {
                 const RenderVertex* quad[4] = {&vertices[q[0]], &vertices[q[1]], &vertices[q[2]], &vertices[q[3]]};
                 Color32 c = quad[0]->color;
                 if (c == quad[1]->color && c == quad[2]->color && c == quad[3]->color) {

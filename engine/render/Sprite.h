@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Rect.h"
 #include "engine/base/Vector2.h"
+#include "engine/resources/Asset.h"
 
 namespace engine {
 
@@ -22,8 +24,10 @@ struct SpriteBorder {
     bool IsZero() const { return left == 0.0f && bottom == 0.0f && right == 0.0f && top == 0.0f; }
 };
 
-class Sprite {
+class Sprite : public Asset {
 public:
+    static constexpr std::string_view kAssetType = "Sprite";
+
     // rect: pixels of the texture (origin bottom-left), clipped to the texture; pivot: normalised in the rect.
     // Null (logged) without a texture.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, const Rect& rect,
@@ -32,8 +36,6 @@ public:
     // The whole texture.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture);
 
-    const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     // In texture pixels.
     const Rect& rect() const { return rect_; }
@@ -54,7 +56,6 @@ private:
     Sprite() = default;
 
     std::shared_ptr<Texture> texture_;
-    std::string name_;
     Rect rect_;
     Vector2 normalizedPivot_{0.5f, 0.5f};
     SpriteBorder border_;

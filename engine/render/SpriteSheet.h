@@ -11,13 +11,17 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/resources/Asset.h"
+
 namespace engine {
 
 class Sprite;
 class Texture;
 
-class SpriteSheet {
+class SpriteSheet : public Asset {
 public:
+    static constexpr std::string_view kAssetType = "SpriteSheet";
+
     // Null, with the reason in *error, for JSON that is not a sheet. Rows with errors (no name, a bad rect)
     // are skipped with a warning.
     static std::shared_ptr<SpriteSheet> Parse(std::string_view json, std::shared_ptr<Texture> texture,

@@ -7,7 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Display.h"
-#include "engine/render/RenderChanges.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
@@ -131,7 +131,7 @@ void Texture::SetFilterMode(FilterMode mode) {
     if (filterMode_ == mode) return;
     filterMode_ = mode;
     if (gpu_) gpu_->Release();  // recreated with the new mode on the next draw
-    MarkVisibleChange();
+    Scene::MarkChanged();
 }
 
 Color Texture::GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
@@ -224,7 +224,21 @@ void Texture::Apply() {
     if (gpu_) Union(gpu_->pendingX, gpu_->pendingY, gpu_->pendingW, gpu_->pendingH, dirtyX_, dirtyY_, dirtyW_, dirtyH_);
     dirtyW_ = dirtyH_ = 0;
     ++version_;
-    MarkVisibleChange();
+    Scene::MarkChanged();
+}
+
+bool Texture::ReadPixels(const Rect& source, int destX, int destY) {
+    Display* display = Display::current();
+    if (!display) {
+        LogError("Texture: ReadPixels without a display");
+        return false;
+    }
+    display->EnsureFrameDrawn();
+    const int x = Mathf::RoundToInt(source.x), y = Mathf::RoundToInt(source.y);
+    const int w = Mathf::RoundToInt(source.width), h = Mathf::RoundToInt(source.height);
+    if (w <= 0 || h <= 0) return true;
+    SetPixels32(destX, destY, w, h, display->ReadPixels(x, y, w, h));
+    return true;
 }
 
 bool Texture::SavePng(const std::string& path) const {

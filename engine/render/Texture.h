@@ -8,9 +8,12 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/base/Rect.h"
+#include "engine/resources/Asset.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -19,8 +22,10 @@ namespace engine {
 
 enum class FilterMode { Point, Bilinear };
 
-class Texture {
+class Texture : public Asset {
 public:
+    static constexpr std::string_view kAssetType = "Texture";
+
     // A new texture of w x h transparent black pixels; sizes below 1 become 1 (logged).
     Texture(int width, int height);
     ~Texture();
@@ -34,8 +39,6 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
     FilterMode filterMode() const { return filterMode_; }
     void SetFilterMode(FilterMode mode);
 
@@ -59,6 +62,9 @@ public:
     bool Resize(int width, int height);
     // Schedules the CPU changes since the last Apply for upload.
     void Apply();
+    // Copies a rectangle of the drawn screen (pixels, origin bottom-left) into this texture at (destX, destY);
+    // call it after the frame was drawn (a routine's WaitEndOfFrame), then Apply. False without a display.
+    bool ReadPixels(const Rect& source, int destX, int destY);
 
     // Direct access for bulk writers (atlases, painters): call MarkDirty for the area written.
     std::span<const Color32> pixels() const { return pixels_; }
@@ -81,7 +87,6 @@ private:
     int width_ = 1;
     int height_ = 1;
     std::vector<Color32> pixels_;
-    std::string name_;
     FilterMode filterMode_ = FilterMode::Bilinear;
     std::uint64_t version_ = 1;
     // Union of the areas written since the last Apply, in pixels; empty when w == 0.

@@ -65,23 +65,4 @@ struct HeadlessDisplay {
     }
 };
 
-struct LogCapture {
-    std::string text;
-    int id = 0;
-
-    LogCapture() {
-        id = AddLogHook([this](std::string_view message, std::string_view, LogType) {
-            text.append(message);
-            text.push_back('\n');
-        });
-    }
-    ~LogCapture() { RemoveLogHook(id); }
-
-    int Count(std::string_view needle) const {
-        int n = 0;
-        for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
-        return n;
-    }
-};
-
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextGenerator.h"
+#include "engine/testing/LogCapture.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace engine {
@@ -39,7 +40,7 @@ const Sample kSamples[] = {
 };
 
 TEST(TextSamples, TwelveLanguagesRenderReadably) {
-    LogCapture log;
+    testing::LogCapture log;
     HeadlessDisplay screen(1080, 1920);
     Renderer renderer(*screen.display);
     auto& font = *Font::Default();
@@ -59,7 +60,7 @@ TEST(TextSamples, TwelveLanguagesRenderReadably) {
     }
     screen.Save("text_samples.png");
 
-    EXPECT_EQ(log.Count("has U+"), 0) << "a sample code point is in no font: " << log.text;
+    EXPECT_TRUE(log.warnings().empty()) << "a sample code point is in no font: " << log.warnings().front();
     for (std::size_t i = 0; i < rows.size(); ++i)
         EXPECT_GT(screen.CountInk(rows[i], Color32{255, 255, 255, 255}), 2000) << kSamples[i].language;
     // Emoji keep their colours: many saturated pixels on the emoji row.

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+namespace engine {
+namespace {
+
+class RendererTest : public ::testing::Test {
+protected:
+    RendererTest() : screen(64, 64), renderer(*screen.display) {
+        texture = Texture::Create(4, 4);
+        texture->SetFilterMode(FilterMode::Point);
+        texture->Fill({200, 40, 40, 255});
+        texture->Apply();
+        renderer.Clear(Color::black());
+        renderer.ResetStats();
+    }
+    Color32 At(int x, int y) const { return screen.display->ReadPixels(x, y, 1, 1)[0]; }
+
+    HeadlessDisplay screen;
+    Renderer renderer;
+    std::shared_ptr<Texture> texture;
+};
+
+RenderVertex V(float x, float y, float u, float v, Color32 c = {255, 255, 255, 255}) { return {{x, y}, c, {u, v}}; }
+
+// Which path a quad takes: the copy path only for axis-aligned, unflipped, single-colour quads.
+TEST_F(RendererTest, QuadsTakeTheCopyPathOnlyWhenPlain) {
+    const std::uint32_t quad[] = {0, 1, 2, 2, 3, 0};
+    struct Case {
+        const char* what;
+        RenderVertex v[4];
+        bool copy;
+    };
+    const Case cases[] = {
+        {"plain BL TL TR BR", {V(0, 0, 0, 0), V(0, 8, 0, 1), V(8, 8, 1, 1), V(8, 0, 1, 0)}, true},
+        {"other winding", {V(8, 8, 1, 1), V(8, 0, 1, 0), V(0, 0, 0, 0), V(0, 8, 0, 1)}, true},
+        {"part of the texture", {V(0, 0, 0.25f, 0), V(0, 8, 0.25f, 0.5f), V(8, 8, 0.75f, 0.5f), V(8, 0, 0.75f, 0)},
+         true},
+        {"rotated", {V(4, 0, 0, 0), V(0, 4, 0, 1), V(4, 8, 1, 1), V(8, 4, 1, 0)}, false},
+        {"flipped", {V(0, 0, 1, 0), V(0, 8, 1, 1), V(8, 8, 0, 1), V(8, 0, 0, 0)}, false},
+        {"repeating uv", {V(0, 0, 0, 0), V(0, 8, 0, 2), V(8, 8, 2, 2), V(8, 0, 2, 0)}, false},
+        {"two colours", {V(0, 0, 0, 0, {255, 0, 0, 255}), V(0, 8, 0, 1), V(8, 8, 1, 1), V(8, 0, 1, 0)}, false},
+    };
+    for (const auto& c : cases) {
+        renderer.ResetStats();
+        renderer.DrawMesh(texture.get(), c.v, quad);
+        EXPECT_EQ(renderer.stats().copies, c.copy ? 1 : 0) << c.what;
+        EXPECT_EQ(renderer.stats().geometryBatches, c.copy ? 0 : 1) << c.what;
+    }
+    // A triangle list of separate vertices (as mesh effects write it) still finds its quads.
+    const RenderVertex stream[] = {V(0, 0, 0, 0), V(0, 8, 0, 1), V(8, 8, 1, 1), V(8, 8, 1, 1), V(8, 0, 1, 0), V(0, 0, 0, 0)};
+    const std::uint32_t sequential[] = {0, 1, 2, 3, 4, 5};
+    renderer.ResetStats();
+    renderer.DrawMesh(texture.get(), stream, sequential);
+    EXPECT_EQ(renderer.stats().copies, 1);
+}
+
+TEST_F(RendererTest, BothPathsDrawTheSamePixels) {
+    // A copy quad on the left, the same quad as two stray triangles (geometry) on the right.
+    renderer.DrawQuad(texture.get(), {4, 4, 16, 16}, {0, 0, 1, 1}, Color(1, 1, 1, 1));
+    const RenderVertex tris[] = {V(30, 4, 0, 0), V(30, 20, 0, 1), V(46, 20, 1, 1), V(46, 4, 1, 0)};
+    const std::uint32_t indices[] = {0, 1, 2, 0, 2, 3};
+    renderer.DrawMesh(texture.get(), tris, indices);
+    EXPECT_EQ(renderer.stats().copies, 1);
+    EXPECT_EQ(renderer.stats().geometryBatches, 1);
+    EXPECT_EQ(At(10, 10), At(36, 10));
+    EXPECT_EQ(At(10, 10), (Color32{200, 40, 40, 255}));
+    EXPECT_EQ(At(2, 10), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(RendererTest, TintAlphaGreyAndClip) {
+    // Vertex colour multiplies the texture; half alpha blends over black.
+    renderer.DrawQuad(texture.get(), {0, 0, 8, 8}, {0, 0, 1, 1}, Color(0.5f, 1, 1, 0.5f));
+    Color32 tinted = At(2, 2);
+    EXPECT_NEAR(tinted.r, 50, 3);
+    EXPECT_NEAR(tinted.g, 20, 3);
+    // The grey material draws luminance.
+    auto gray = Material::ForShader("UI/Grayscale");
+    ASSERT_TRUE(gray);
+    renderer.DrawQuad(texture.get(), {10, 0, 8, 8}, {0, 0, 1, 1}, Color::white(), gray.get());
+    Color32 g = At(12, 2);
+    EXPECT_EQ(g.r, g.g);
+    EXPECT_EQ(g.g, g.b);
+    EXPECT_NEAR(g.r, (200 * 299 + 40 * 587 + 40 * 114) / 1000, 2);
+    // Clipping keeps drawing inside the rectangle; an empty clip draws nothing.
+    renderer.SetClipRect(Rect(20, 0, 4, 4));
+    renderer.DrawQuad(nullptr, {20, 0, 8, 8}, {}, Color::green());
+    EXPECT_EQ(At(21, 1), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(At(25, 1), (Color32{0, 0, 0, 255}));
+    renderer.SetClipRect(Rect(40, 40, 0, 5));
+    renderer.DrawQuad(nullptr, {40, 40, 8, 8}, {}, Color::green());
+    EXPECT_EQ(At(41, 41), (Color32{0, 0, 0, 255}));
+    renderer.SetClipRect(std::nullopt);
+    renderer.DrawQuad(nullptr, {40, 40, 8, 8}, {}, Color::green());
+    EXPECT_EQ(At(41, 41), (Color32{0, 255, 0, 255}));
+}
+
+}  // namespace
+}  // namespace engine

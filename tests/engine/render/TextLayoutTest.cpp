@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/render/Font.h"
+#include "engine/render/TextGenerator.h"
+#include "engine/testing/LogCapture.h"
+
+namespace engine {
+namespace {
+
+TextGenerationSettings Box(float width, float height, TextAnchor alignment = TextAnchor::UpperLeft) {
+    TextGenerationSettings s;
+    s.fontSize = 20;
+    s.rect = {0, 0, width, height};
+    s.alignment = alignment;
+    return s;
+}
+
+// The line each code point index landed on.
+int LineOfIndex(const TextLayout& layout, int index) {
+    for (const auto& g : layout.glyphs)
+        if (g.index == index) return g.line;
+    return -1;
+}
+
+TEST(TextLayout, WrapsAtSpacesCjkAndNewlines) {
+    Font& font = *Font::Default();
+    const float word = TextGenerator::PreferredWidth(font, "aaaa", Box(1000, 100));
+    const float space = TextGenerator::PreferredWidth(font, "aaaa a", Box(1000, 100)) - word -
+                        TextGenerator::PreferredWidth(font, "a", Box(1000, 100));
+    struct Case {
+        const char* text;
+        float width;
+        int lines;
+        int index;  // a code point index ...
+        int line;   // ... and the line it must be on
+    };
+    const Case cases[] = {
+        {"aaaa aaaa aaaa", word * 2 + space + 1, 2, 10, 1},  // two words fit, the third wraps
+        {"aaaa aaaa   ", word * 2 + space + 1, 1, 5, 0},     // trailing spaces never wrap
+        {"aaaaaaaaaaaa", word + 1, 3, 4, 1},                 // one long word breaks where it must
+        {"一二三四五六", 0, 6, 5, 5},                         // CJK breaks between any two characters
+        {"a\nb\n\nc", 1000, 4, 5, 3},                         // newlines, an empty line included
+    };
+    for (const auto& c : cases) {
+        auto settings = Box(c.width > 0 ? c.width : TextGenerator::PreferredWidth(font, "一", Box(1000, 100)) + 1, 1000);
+        auto layout = TextGenerator::Generate(font, c.text, settings);
+        EXPECT_EQ(layout.lineCount, c.lines) << c.text;
+        EXPECT_EQ(LineOfIndex(layout, c.index), c.line) << c.text;
+    }
+    // No line starts with a closing mark: "。" pulls the character before it to the next line.
+    const float cjk = TextGenerator::PreferredWidth(font, "一二", Box(1000, 100));
+    auto layout = TextGenerator::Generate(font, "一二三。", Box(cjk + 1, 1000));
+    EXPECT_EQ(LineOfIndex(layout, 2), 1);
+    EXPECT_EQ(LineOfIndex(layout, 3), 1);
+    // Overflow keeps one line.
+    auto overflow = Box(10, 1000);
+    overflow.horizontalOverflow = HorizontalWrapMode::Overflow;
+    EXPECT_EQ(TextGenerator::Generate(font, "aaaa aaaa aaaa", overflow).lineCount, 1);
+}
+
+TEST(TextLayout, AlignsSpacesAndTruncatesLines) {
+    Font& font = *Font::Default();
+    auto right = TextGenerator::Generate(font, "Hi", Box(300, 100, TextAnchor::UpperRight));
+    float maxX = 0;
+    for (const auto& g : right.glyphs) maxX = std::max(maxX, g.rect.xMax());
+    EXPECT_NEAR(maxX, 300, 3);
+    auto centre = TextGenerator::Generate(font, "Hi", Box(300, 100, TextAnchor::MiddleCenter));
+    float minX = 1e9f, maxC = 0, minY = 1e9f, maxY = 0;
+    for (const auto& g : centre.glyphs) {
+        minX = std::min(minX, g.rect.xMin()), maxC = std::max(maxC, g.rect.xMax());
+        minY = std::min(minY, g.rect.yMin()), maxY = std::max(maxY, g.rect.yMax());
+    }
+    EXPECT_NEAR((minX + maxC) / 2, 150, 3);
+    EXPECT_NEAR((minY + maxY) / 2, 50, 6);
+    auto lower = TextGenerator::Generate(font, "x", Box(300, 100, TextAnchor::LowerLeft));
+    EXPECT_LT(lower.glyphs[0].rect.yMin(), 20);
+
+    // Line spacing scales the distance between baselines.
+    auto baselineGap = [&](float spacing) {
+        auto s = Box(300, 1000);
+        s.lineSpacing = spacing;
+        auto l = TextGenerator::Generate(font, "x\nx", s);
+        return l.glyphs[0].rect.y - l.glyphs[1].rect.y;
+    };
+    EXPECT_NEAR(baselineGap(2.0f), baselineGap(1.0f) * 2, 1.0f);
+
+    // Truncation keeps the lines whose em fits; overflow keeps them all.
+    auto box = Box(300, 30);
+    EXPECT_EQ(TextGenerator::Generate(font, "a\nb\nc", box).lineCount, 1);
+    box.verticalOverflow = VerticalWrapMode::Overflow;
+    EXPECT_EQ(TextGenerator::Generate(font, "a\nb\nc", box).lineCount, 3);
+    EXPECT_EQ(TextGenerator::Generate(font, "a", Box(300, 10)).lineCount, 0);
+    EXPECT_GT(TextGenerator::PreferredHeight(font, "a\nb\nc", Box(300, 30)), 60);
+}
+
+TEST(TextLayout, RasterisesAtTheScreenScaleAndCachesPieces) {
+    Font& font = *Font::Default();
+    auto settings = Box(1000, 200);
+    settings.scaleFactor = 2.0f;
+    auto big = TextGenerator::Generate(font, "Cached text 42", settings);
+    const int rasterized = font.stats().rasterized;
+    auto again = TextGenerator::Generate(font, "Cached text 42", settings);
+    EXPECT_EQ(font.stats().rasterized, rasterized);  // every piece came from the atlas
+    ASSERT_EQ(big.glyphs.size(), again.glyphs.size());
+    // Local units are half the pixels at scale 2: the same text at scale 1 has about the same local size.
+    settings.scaleFactor = 1.0f;
+    auto small = TextGenerator::Generate(font, "Cached text 42", settings);
+    EXPECT_NEAR(big.width, small.width, small.width * 0.08f);
+    EXPECT_GT(font.stats().rasterized, rasterized);  // another size is another piece
+}
+
+TEST(TextLayout, MissingGlyphsAndBrokenChainsDegradeVisibly) {
+    testing::LogCapture log;
+    auto font = Font::Create("Broken", {"", "/nonexistent/font.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->faceCount(), 1);
+    EXPECT_EQ(log.warnings().size(), 2u);  // one for each unusable entry
+
+    // A code point in no font is a box, logged once however often it appears.
+    auto layout = TextGenerator::Generate(*font, "a\uE000b\uE000", Box(1000, 100));
+    EXPECT_EQ(layout.glyphs.size(), 4u);
+    TextGenerator::Generate(*font, "\uE000", Box(1000, 100));
+    EXPECT_EQ(log.warnings().size(), 3u);
+    // Chinese is missing from this chain too: boxes, not a crash.
+    EXPECT_EQ(TextGenerator::Generate(*font, "你好", Box(1000, 100)).glyphs.size(), 2u);
+
+    // A chain with no usable file still lays out boxes.
+    auto none = Font::Create("None", {"/nonexistent/a.ttf"});
+    EXPECT_EQ(TextGenerator::Generate(*none, "ab", Box(1000, 100)).glyphs.size(), 2u);
+    EXPECT_TRUE(log.HasError("no usable font file"));
+}
+
+TEST(TextLayout, ClustersStayWhole) {
+    Font& font = *Font::Default();
+    struct Case {
+        const char* text;
+        std::size_t pieces;
+    };
+    const Case cases[] = {
+        {"e\u0301", 1},                  // a letter with a combining accent
+        {"👍🏽", 1},                     // emoji with a skin tone
+        {"👨‍👩‍👧", 1},                  // a joined family
+        {"🇧🇷🇳🇱", 2},                  // two flags
+        {"क्षत्रिय", 1},                   // one shaped Devanagari word
+        {"مرحبا", 1},                     // one joined Arabic word
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextGenerator::Generate(font, c.text, Box(1000, 100)).glyphs.size(), c.pieces) << c.text;
+}
+
+}  // namespace
+}  // namespace engine
