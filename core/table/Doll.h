@@ -1,0 +1,36 @@
+#pragma once
+// Row of "table/Doll": claw-machine dolls.
+
+#include <string>
+#include <string_view>
+
+#include "core/TableList.h"
+#include "core/TableRowReader.h"
+
+struct Doll {
+    static constexpr std::string_view kTableName = "Doll";
+
+    int id = 0;
+    std::string name;
+    std::string path;
+    std::string spName;
+    std::string desc;
+    int grade = 0;
+    int group = 0;  // the doll group eggs draw from
+    int transfer_item = 0;
+    int transfer_val = 0;
+
+    void Read(const TableRowReader& r) {
+        r.Read("id", id);
+        r.Read("name", name);
+        r.Read("path", path);
+        r.Read("spName", spName);
+        r.Read("desc", desc);
+        r.Read("grade", grade);
+        r.Read("group", group);
+        r.Read("transfer_item", transfer_item);
+        r.Read("transfer_val", transfer_val);
+    }
+};
+
+using DollList = TableList<Doll>;

@@ -1,0 +1,30 @@
+#pragma once
+// Row of "table/EnglishDiansours": the dinosaur collection.
+
+#include <string>
+#include <string_view>
+
+#include "core/TableList.h"
+#include "core/TableRowReader.h"
+
+struct EnglishDiansours {
+    static constexpr std::string_view kTableName = "EnglishDiansours";
+
+    int id = 0;
+    std::string name;
+    std::string desc;
+    int unlock = 0;  // the count that unlocks it
+    std::string path;
+    std::string sePath;
+
+    void Read(const TableRowReader& r) {
+        r.Read("id", id);
+        r.Read("name", name);
+        r.Read("desc", desc);
+        r.Read("unlock", unlock);
+        r.Read("path", path);
+        r.Read("sePath", sePath);
+    }
+};
+
+using EnglishDiansoursList = TableList<EnglishDiansours>;
