@@ -2,6 +2,7 @@
 // Placement of a GameObject and the face of its hierarchy (parent, children, sibling order).
 // The world matrix is cached and recomputed when this transform or an ancestor changes.
 
+#include <limits>
 #include <string_view>
 
 #include "engine/base/Matrix4x4.h"
@@ -54,7 +55,8 @@ public:
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling() { SetSiblingIndex(childCount() - 1); }
+    // SetSiblingIndex clamps indexes past the end to the last place.
+    void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
     bool IsChildOf(const Transform* parent) const;
     // Path from the top of the tree, for logs ("UI/UIEngine/windows").
     std::string GetPath() const;
