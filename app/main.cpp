@@ -1,8 +1,13 @@
-// Starts the app: parses the command line, brings up the engine (window or headless surface) and runs
-// the loop until quit.
+// Starts the app: parses the command line, brings up the engine (window or headless surface), builds the
+// scene's one entry component with the packaged settings and runs the loop until quit.
 
 #include <cstdio>
+#include <filesystem>
 
+#include "app/BramblyEntry.h"
+#include "app/EntrySettings.h"
+#include "core/StartupSteps.h"
+#include "engine/base/Log.h"
 #include "engine/runtime/CommandLine.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -10,6 +15,14 @@
 int main(int argc, char** argv) {
     engine::EngineOptions options;
     engine::CommandLine commandLine(options);
+    EntrySettings::Overrides overrides;
+    EntrySettings::AddOptions(commandLine, overrides);
+    std::filesystem::path traceFile;
+    commandLine.AddValueOption("--trace", "FILE", "write the start-up steps of this run to FILE",
+                               [&traceFile](std::string_view v) {
+                                   traceFile = std::string(v);
+                                   return !v.empty();
+                               });
     if (!commandLine.Parse(argc, argv)) {
         std::fprintf(stderr, "%s\n%s", commandLine.error().c_str(), commandLine.Usage("brambly").c_str());
         return 2;
@@ -20,7 +33,17 @@ int main(int argc, char** argv) {
     }
     engine::Engine engine(options);
     if (!engine.Start()) return 1;
-    engine::GameObject::Create("Placeholder");
+
+    EntrySettings settings = EntrySettings::Load();
+    settings.Apply(overrides);
+    // The values must be on the component before it wakes, so the object is activated only afterwards.
+    engine::GameObject* go = engine::GameObject::Create("BramblyEntry");
+    go->SetActive(false);
+    settings.ApplyTo(*go->AddComponent<BramblyEntry>());
+    go->SetActive(true);
+    if (!traceFile.empty() && !StartupSteps::WriteTrace(traceFile))
+        engine::LogError(engine::Concat("main: cannot write the trace to ", traceFile.string()));
+
     engine.Run();
     return 0;
 }
