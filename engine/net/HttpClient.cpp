@@ -152,16 +152,8 @@ void HttpClient::Poll() {
     if (multi && running_ > 0) {
         int stillRunning = 0;
         curl_multi_perform(multi, &stillRunning);
-        int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
-            if (msg->msg != CURLMSG_DONE) continue;
-            Transfer* t = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
-            if (!t) continue;
-            Finish(*t, msg->data.result);
-        }
         // Freed slots take the next requests at once; they make progress from the next Poll.
-        StartQueued();
+        if (CollectFinished() > 0) StartQueued();
     }
     // Completions may send or cancel requests; a completion cancelling one later in the batch stops it.
     delivering_.swap(finished_);
@@ -173,6 +165,21 @@ void HttpClient::Poll() {
     }
     delivering_.clear();
     polling_ = false;
+}
+
+std::size_t HttpClient::CollectFinished() {
+    auto* multi = static_cast<CURLM*>(multi_);
+    std::size_t count = 0;
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        Transfer* t = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+        if (!t) continue;
+        Finish(*t, msg->data.result);
+        ++count;
+    }
+    return count;
 }
 
 void HttpClient::StartQueued() {

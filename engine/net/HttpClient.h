@@ -51,6 +51,7 @@ public:
 
 private:
     void StartQueued();
+    std::size_t CollectFinished();
     bool Start(Transfer& t);
     void Finish(Transfer& t, int curlCode);
     void Release(Transfer& t);
