@@ -1,5 +1,6 @@
 #include "core/ZinGame.h"
 
+#include "core/AnalyticsManager.h"
 #include "core/UtilsTime.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -72,7 +73,5 @@ void ZinGame::FixedUpdate() {
 }
 
 void ZinGame::SendStatistics(int type, int value) {
-    // FIXME: forward to the analytics manager once it exists.
-    (void)type;
-    (void)value;
+    AnalyticsManager::inst().SendAnalytics(static_cast<AnalyticsManager::AnalyticsType>(type), value);
 }

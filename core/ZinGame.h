@@ -55,7 +55,7 @@ protected:
     virtual void DoUpdate() {}
     virtual void DoFixedUpdate() {}
 
-    // Analytics types of the framework's statistics.
+    // An AnalyticsManager::AnalyticsType (GameTimes 6, StopTimes 7) and a value, to the analytics manager.
     static constexpr int kGameTimes = 6;
     static constexpr int kStopTimes = 7;
     void SendStatistics(int type, int value);
