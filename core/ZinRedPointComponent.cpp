@@ -6,8 +6,9 @@
 #include "engine/scene/ComponentRegistry.h"
 
 namespace {
+// NOTE: "type" names the component class in a layout entry, so the badge id is set as "redPointType".
 const bool kRegistered = engine::RegisterComponent<ZinRedPointComponent>([](auto& type) {
-    type.Field("type", &ZinRedPointComponent::type);
+    type.Field("redPointType", &ZinRedPointComponent::type);
     type.Field("objs", &ZinRedPointComponent::objs);
 });
 }  // namespace

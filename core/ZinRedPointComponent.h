@@ -11,7 +11,7 @@
 class ZinRedPointComponent : public engine::Component {
     ENGINE_COMPONENT(ZinRedPointComponent)
 public:
-    int type = -1;
+    int type = -1;  // the badge id; "redPointType" in layouts
     std::vector<engine::Ref<engine::GameObject>> objs;
 
     // Shows or hides the objects by the badge's stored state (after the caller gave it its type).

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include "app/BramblyEntry.h"
+#include "core/MoneyManager.h"
+#include "core/StartupSteps.h"
+#include "core/ThreadAsynManager.h"
+#include "engine/platform/StandInRecord.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Prefs.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/time/Time.h"
+#include "tests/core/CoreFixture.h"
+#include "tests/core/entry/EntryFixture.h"
+
+namespace {
+
+const std::vector<std::string> kCoreSteps = {
+    "DoInitAppAwake",       "baseEntry",           "TargetFrame",       "ThreadAsynManager::inst",
+    "UIManager::Init skipped", "SoundManager::Init skipped", "ShakeManager::Init skipped", "MoneyManager::Init",
+    "LanguageManager::Init",
+};
+
+std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+class ProjectEntryTest : public CoreFixture {
+protected:
+    ProjectEntryTest() {
+        RecordingEntry::calls.clear();
+        engine::StandInRecord::Get().Clear();
+    }
+    ~ProjectEntryTest() override { ProjectEntry::hooks() = {}; }
+};
+
+TEST_F(ProjectEntryTest, StartsInOrderAndRunsFirstInitOncePerInstallation) {
+    engine::testing::TempDir data;
+    for (int start = 0; start < 2; ++start) {
+        harness.reset();
+        SingletonRegistry::ResetForTests();
+        harness = std::make_unique<engine::testing::Harness>(engine::testing::HarnessOptions{.dataDir = data.path()});
+        RecordingEntry::calls.clear();
+        auto* entry = StartEntry<RecordingEntry>();
+        if (start == 0) {
+            EXPECT_EQ(StartupSteps::trace(), Concat(kCoreSteps, {"FirstInit", "DoInit"}));
+            EXPECT_EQ(RecordingEntry::calls, (std::vector<std::string>{"DoInitAppAwake", "FirstInit", "DoInit"}));
+        } else {  // the same data folder: not a first start any more
+            EXPECT_EQ(StartupSteps::trace(), Concat(kCoreSteps, {"DoInit"}));
+            EXPECT_EQ(RecordingEntry::calls, (std::vector<std::string>{"DoInitAppAwake", "DoInit"}));
+        }
+        EXPECT_EQ(ProjectEntry::GetBaseEntry(), entry);
+        EXPECT_EQ(engine::Prefs::GetInt("BramblyBORN_FLAG_KEY"), 1);
+        EXPECT_NE(engine::GameObject::Find("ThreadAsynManager"), nullptr);
+    }
+    harness.reset();
+}
+
+TEST_F(ProjectEntryTest, TheAppEntryNamesEverySlotOfItsInitHook) {
+    auto* entry = StartEntry<BramblyEntry>(true);
+    std::vector<std::string> doInit = {"DoInit", "BramblyEntry.inst"};
+    for (int i = 1; i < BramblyEntry::kDoInitStepCount; ++i)
+        doInit.push_back(std::string(BramblyEntry::kDoInitSteps[i]) + " skipped");
+    EXPECT_EQ(StartupSteps::trace(), Concat(Concat(kCoreSteps, {"ErrorCatch::Init", "FirstInit"}), doInit));
+    EXPECT_EQ(BramblyEntry::inst(), entry);
+    EXPECT_EQ(doInit.back(), "MainPanel::Show skipped");
+
+    entry->Add100Money();
+    EXPECT_EQ(MoneyManager::inst().GetMoney(MoneyManager::Money1), 100);
+    EXPECT_EQ(engine::Prefs::GetString("Brambly_Moneys"), "0,100|");
+}
+
+TEST_F(ProjectEntryTest, FilledSlotsRunInTheirPlaceWithTheEntry) {
+    ProjectEntry* seen = nullptr;
+    StartupSteps::Fill("SoundManager::Init", [&](ProjectEntry& e) { seen = &e; });
+    StartupSteps::Fill("Misspelt::Init", [](ProjectEntry&) {});
+    engine::testing::LogCapture log;
+    auto* entry = StartEntry<RecordingEntry>();
+    StartupSteps::Fill("SoundManager::Init", {});
+    StartupSteps::Fill("Misspelt::Init", {});
+    EXPECT_EQ(seen, entry);
+    EXPECT_EQ(StartupSteps::trace()[5], "SoundManager::Init");
+    EXPECT_TRUE(log.HasError("slot \"Misspelt::Init\" is filled but no step runs it"));
+    EXPECT_FALSE(StartupSteps::IsFilled("SoundManager::Init"));
+}
+
+TEST_F(ProjectEntryTest, TargetFrameIsAskedOf) {
+    engine::GameObject* go = engine::GameObject::Create("entry");
+    go->SetActive(false);
+    go->AddComponent<RecordingEntry>()->TargetFrame = 30;
+    go->SetActive(true);
+    EXPECT_EQ(engine::Time::targetFrameRate(), 30);
+}
+
+TEST_F(ProjectEntryTest, TheBackKeyGoesToTheTopWindowUnlessAMessageBoxIsShown) {
+    StartEntry<RecordingEntry>();
+    struct Case {
+        bool key, msgBox, window;
+        int pauseKeys;
+    };
+    const Case cases[] = {
+        {false, false, true, 0},
+        {true, true, true, 0},
+        {true, false, false, 0},
+        {true, false, true, 1},
+    };
+    for (const auto& c : cases) {
+        int pauseKeys = 0;
+        ProjectEntry::hooks().backKeyDown = [&] { return c.key; };
+        ProjectEntry::hooks().isShowingMsgBox = [&] { return c.msgBox; };
+        ProjectEntry::hooks().topWindowPauseKey = [&] { pauseKeys += c.window ? 1 : 0; };
+        RecordingEntry::calls.clear();
+        harness->Step();
+        EXPECT_EQ(pauseKeys, c.pauseKeys) << c.key << c.msgBox << c.window;
+        EXPECT_EQ(RecordingEntry::calls, std::vector<std::string>{"DoUpdate"});
+    }
+}
+
+TEST_F(ProjectEntryTest, PausingSavesTheCurrenciesAndResumingNothing) {
+    StartEntry<RecordingEntry>();
+    harness->Step();  // the start-up OnApplicationPause(false) saves nothing
+    EXPECT_FALSE(engine::Prefs::HasKey("Brambly_Moneys"));
+    auto& money = MoneyManager::inst();
+    money.moneys[MoneyManager::Money1] = 42;  // changed without saving
+    RecordingEntry::calls.clear();
+    harness->engine().SetPaused(true);
+    EXPECT_EQ(engine::Prefs::GetString("Brambly_Moneys"), "0,42|");
+    EXPECT_EQ(RecordingEntry::calls, std::vector<std::string>{"DoSave"});
+
+    money.moneys[MoneyManager::Money1] = 50;
+    RecordingEntry::calls.clear();
+    harness->engine().SetPaused(false);
+    EXPECT_EQ(engine::Prefs::GetString("Brambly_Moneys"), "0,42|");
+    EXPECT_TRUE(RecordingEntry::calls.empty());
+}
+
+TEST_F(ProjectEntryTest, RatingOpensTheStoreOfThePlatform) {
+    struct Case {
+        ProjectEntry::AndroidPlatform platform;
+        std::string url;     // opened through the URL opener
+        std::string market;  // or the store app started with an intent
+    };
+    const Case cases[] = {
+        {ProjectEntry::Google, "https://play.google.com/store/apps/details?id=org.brambly.kids", ""},
+        {ProjectEntry::SamSung, "https://apps.samsung.com/appquery/appDetail.as?appId=org.brambly.kids", ""},
+        {ProjectEntry::HuaWei, "", "com.huawei.appmarket"},
+        {ProjectEntry::Vivo, "", "com.bbk.appstore"},
+        {ProjectEntry::C360, "", "com.qihoo.appstore"},
+        {ProjectEntry::XiaoMi, "", "com.xiaomi.market"},
+        {ProjectEntry::MeiZu, "", "com.meizu.mstore"},
+        {static_cast<ProjectEntry::AndroidPlatform>(9), "", ""},
+    };
+    auto* entry = StartEntry<RecordingEntry>();
+    for (const auto& c : cases) {
+        auto& record = engine::StandInRecord::Get();
+        record.Clear();
+        entry->platform = c.platform;
+        entry->GoToAppStore();
+        EXPECT_EQ(record.openedUrls, c.url.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.url})
+            << c.platform;
+        if (c.market.empty()) {
+            EXPECT_TRUE(record.intents.empty()) << c.platform;
+            continue;
+        }
+        ASSERT_EQ(record.intents.size(), 1u) << c.platform;
+        EXPECT_EQ(record.intents[0].action, "android.intent.action.VIEW");
+        EXPECT_EQ(record.intents[0].data, "market://details?id=org.brambly.kids");
+        EXPECT_EQ(record.intents[0].package, c.market);
+    }
+    engine::StandInRecord::Get().Clear();
+    ProjectEntry::RateToOtherURL("market://search?q=brambly");
+    ASSERT_EQ(engine::StandInRecord::Get().intents.size(), 1u);
+    EXPECT_EQ(engine::StandInRecord::Get().intents[0].data, "market://search?q=brambly");
+    EXPECT_EQ(engine::StandInRecord::Get().intents[0].package, "");
+}
+
+TEST_F(ProjectEntryTest, SharingHandsTitleContentAndLinkToTheShareHelper) {
+    auto* entry = StartEntry<RecordingEntry>();
+    entry->Share();  // no helper yet: logged, nothing else
+    std::vector<std::string> shared;
+    ProjectEntry::hooks().share = [&](const std::string& title, const std::string& content, const std::string& link,
+                                      const std::string& picture) { shared = {title, content, link, picture}; };
+    entry->Share();
+    ASSERT_EQ(shared.size(), 4u);
+    EXPECT_FALSE(shared[0].empty());
+    EXPECT_FALSE(shared[1].empty());
+    EXPECT_EQ(shared[2], entry->google_appLink);
+    EXPECT_EQ(shared[3], "");
+}
+
+TEST_F(ProjectEntryTest, ClearCacheDeletesEveryKey) {
+    auto* entry = StartEntry<RecordingEntry>();
+    MoneyManager::inst().AddMoney(3, MoneyManager::Tool);
+    entry->ClearCache();
+    EXPECT_FALSE(engine::Prefs::HasKey("Brambly_Moneys"));
+    EXPECT_FALSE(engine::Prefs::HasKey("BramblyBORN_FLAG_KEY"));
+}
+
+TEST_F(ProjectEntryTest, ComponentSingletonsComeBackAfterTheirObjectWasDestroyed) {
+    ThreadAsynManager* first = ThreadAsynManager::inst();
+    EXPECT_EQ(ThreadAsynManager::inst(), first);
+    EXPECT_EQ(first->gameObject()->name(), "ThreadAsynManager");
+    engine::Destroy(first->gameObject());
+    ThreadAsynManager* second = ThreadAsynManager::inst();  // the same frame: a new object at once
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->gameObject()->name(), "ThreadAsynManager");
+    harness->Step();
+    EXPECT_EQ(ThreadAsynManager::inst(), second);
+}
+
+TEST_F(ProjectEntryTest, PlainSingletonsAreOnePerProcessUntilATestResets) {
+    MoneyManager& first = MoneyManager::inst();
+    EXPECT_EQ(&MoneyManager::inst(), &first);
+    first.moneys[0] = 9;
+    SingletonRegistry::ResetForTests();
+    EXPECT_TRUE(MoneyManager::inst().moneys.empty());
+}
+
+}  // namespace
