@@ -1,6 +1,7 @@
 #include "core/ProjectEntry.h"
 
 #include "core/ErrorCatch.h"
+#include "core/LanguageManager.h"
 #include "core/MoneyManager.h"
 #include "core/StartupSteps.h"
 #include "core/ThreadAsynManager.h"
@@ -165,9 +166,9 @@ void ProjectEntry::RateToOtherURL(std::string_view url) {
 }
 
 void ProjectEntry::Share() {
-    // FIXME: the texts come from LanguageManager once it is in.
-    std::string title = "分享标题";
-    std::string content = "分享内容";
+    auto& language = LanguageManager::inst();
+    std::string title = language.GetTxt("分享标题");
+    std::string content = language.GetTxt("分享内容");
     const Hooks& h = hooks();
     if (!h.share) {
         engine::Log("ProjectEntry: Share skipped (no share helper)");

@@ -5,6 +5,7 @@
 #include "core/EventDispatcher.h"
 #include "core/EventKey.h"
 #include "core/ItemManager.h"
+#include "core/LanguageManager.h"
 #include "core/MoneyManager.h"
 #include "core/UtilsTableData.h"
 
@@ -129,8 +130,7 @@ std::string TaskManager::GetDesc(const Task* task) const {
     if (!task) return {};
     auto type = GetTaskClassify(task->type);
     if (!type) return {};
-    // FIXME: needs the localisation lookup; until then the key itself is the title.
-    std::string text = type->desc;
+    std::string text = LanguageManager::inst().GetTxt(type->desc);
     auto at = text.find("{0}");
     if (at != std::string::npos) text.replace(at, 3, std::to_string(task->value));
     return text;

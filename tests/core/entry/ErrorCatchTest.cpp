@@ -1,0 +1,87 @@
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "core/ErrorCatch.h"
+#include "engine/base/Log.h"
+#include "engine/storage/Prefs.h"
+#include "tests/core/CoreFixture.h"
+#include "tests/core/entry/EntryFixture.h"
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ErrorCatchTest : public CoreFixture {
+protected:
+    std::filesystem::path logFile() const { return harness->dataDir() / "log.txt"; }
+};
+
+TEST_F(ErrorCatchTest, OnlyTestBuildsKeepTheLog) {
+    StartEntry<RecordingEntry>(false);
+    engine::LogError("not kept");
+    harness->Step();
+    EXPECT_FALSE(std::filesystem::exists(logFile()));
+    EXPECT_EQ(engine::GameObject::Find("ErrorCatch"), nullptr);
+}
+
+TEST_F(ErrorCatchTest, ErrorsOfAFrameAreWrittenTogetherInTheOrderLogged) {
+    StartEntry<RecordingEntry>(true);
+    ErrorCatch* catcher = ErrorCatch::inst();
+    EXPECT_EQ(catcher->path(), logFile());
+    EXPECT_EQ(catcher->cacheKey(), "Brambly_cache");
+    EXPECT_TRUE(std::filesystem::exists(logFile()));  // created empty by Init
+    EXPECT_EQ(ReadFile(logFile()), "");
+
+    engine::LogError("first");
+    engine::LogWarning("a warning is not kept");
+    engine::Log("nor a message");
+    engine::LogException("second", "at Game.Update");
+    std::thread([] { engine::LogError("from a worker"); }).join();
+    // Pending until the frame, mirrored in the preferences meanwhile.
+    const std::string pending = "first\nsecond\nat Game.Updatefrom a worker\n";
+    EXPECT_EQ(catcher->str(), pending);
+    EXPECT_EQ(engine::Prefs::GetString("Brambly_cache"), pending);
+    EXPECT_EQ(ReadFile(logFile()), "");
+
+    harness->Step();
+    EXPECT_EQ(ReadFile(logFile()), pending);
+    EXPECT_EQ(catcher->str(), "");
+    EXPECT_EQ(engine::Prefs::GetString("Brambly_cache", "unset"), "");
+
+    engine::LogError("third");
+    harness->Step();
+    harness->Step();
+    EXPECT_EQ(ReadFile(logFile()), pending + "third\n");
+}
+
+TEST_F(ErrorCatchTest, TextLeftPendingByTheLastRunIsWrittenOnTheFirstFrame) {
+    engine::Prefs::SetString("Brambly_cache", "left over\n");
+    {
+        std::ofstream(logFile()) << "older\n";
+    }
+    StartEntry<RecordingEntry>(true);
+    harness->Step();
+    EXPECT_EQ(ReadFile(logFile()), "older\nleft over\n");
+    EXPECT_EQ(engine::Prefs::GetString("Brambly_cache", "unset"), "");
+}
+
+TEST_F(ErrorCatchTest, ADestroyedCatcherStopsListening) {
+    StartEntry<RecordingEntry>(true);
+    ErrorCatch* catcher = ErrorCatch::inst();
+    engine::Destroy(catcher->gameObject());
+    harness->Step();
+    engine::LogError("after");
+    harness->Step();
+    EXPECT_EQ(engine::Prefs::GetString("Brambly_cache"), "");
+    EXPECT_EQ(ReadFile(logFile()), "");
+}
+
+}  // namespace
