@@ -1,10 +1,15 @@
 // Wires the application services to the running engine: headless runs launch nothing, the --lang option
-// stands in for the system language, and Application::Quit ends the loop after the current frame.
+// stands in for the system language, Application::Quit ends the loop after the current frame, and the
+// stand-ins for the ads SDK and the purchase bridge answer once a frame.
 
+#include "engine/platform/AdsSdk.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PurchaseBridge.h"
+#include "engine/platform/StandInScheduler.h"
 #include "engine/platform/Vibration.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineModule.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 namespace {
@@ -19,15 +24,29 @@ public:
         if (!engine.options().language.empty()) Application::SetLanguageOverride(engine.options().language);
         Application::ClearQuitRequest();
         loop_ = &engine.loop();
+        StandInScheduler::Reset();
+        AdsSdk::Reset();
+        PurchaseBridge::Reset();
         hook_ = loop_->AddHook(LoopPhase::Cleanup, [&engine] {
             if (Application::quitRequested()) engine.RequestQuit();
         }, 100);
+        // The stand-ins answer before the scene's updates, so a frame sees answers to the last one's calls.
+        tickHook_ = loop_->AddHook(LoopPhase::FrameStart, [] {
+            StandInScheduler::Tick();
+            AdsSdk::Tick(Time::unscaledDeltaTime());
+        }, 50);
         return true;
     }
 
     void Stop() override {
-        if (loop_) loop_->RemoveHook(hook_);
+        if (loop_) {
+            loop_->RemoveHook(hook_);
+            loop_->RemoveHook(tickHook_);
+        }
         loop_ = nullptr;
+        AdsSdk::Reset();
+        PurchaseBridge::Reset();
+        StandInScheduler::Reset();
         Vibration::Close();
         Application::ClearQuitRequest();
     }
@@ -35,6 +54,7 @@ public:
 private:
     MainLoop* loop_ = nullptr;
     int hook_ = 0;
+    int tickHook_ = 0;
 };
 
 const bool kRegistered = RegisterEngineModule([] { return std::make_unique<PlatformModule>(); });

@@ -35,6 +35,8 @@ public:
     std::vector<ShareRecord> shares;        // texts shared
     int vibrations = 0;
     int quitRequests = 0;
+    std::vector<std::string> adCalls;       // "rewarded.load <unit>", "rewarded.show", "banner.hide", ...
+    std::vector<std::string> purchaseCalls; // "buy no_ad", "answer buy", "restore", ...
     // Every bridge call in order, "new android.content.Intent()", "android.content.Intent.setAction(\"...\")".
     std::vector<std::string> bridgeCalls;
 
