@@ -10,6 +10,7 @@
 #include "engine/platform/FullScreenAd.h"
 #include "engine/platform/StandInRecord.h"
 #include "engine/platform/StandInScheduler.h"
+#include "engine/runtime/CommandLine.h"
 
 namespace engine {
 namespace {
@@ -95,6 +96,12 @@ bool AdsSdk::SetMode(std::string_view mode) {
     }
     for (AdKind k : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded, AdKind::AppOpen}) SetOutcome(k, o);
     return true;
+}
+
+void AdsSdk::AddCommandLineOption(CommandLine& commandLine) {
+    commandLine.AddValueOption("--ads", "fill|nofill|fail",
+                               "test adverts: always filled, never filled, or filled but failing to show",
+                               [](std::string_view mode) { return SetMode(mode); });
 }
 
 void AdsSdk::SetOutcome(AdKind kind, AdOutcome outcome) { S().outcomes[kind] = outcome; }

@@ -18,6 +18,7 @@
 
 namespace engine {
 
+class CommandLine;
 class FullScreenAd;
 class BannerAd;
 
@@ -50,6 +51,8 @@ public:
     // ---- control, for tests and the --ads option ----
     // "fill", "nofill" or "fail" for every kind; false for another word.
     static bool SetMode(std::string_view mode);
+    // Adds "--ads fill|nofill|fail" to the app's command line.
+    static void AddCommandLineOption(CommandLine& commandLine);
     static void SetOutcome(AdKind kind, AdOutcome outcome);
     // The next loads of that kind, in order, before the kind's outcome applies again.
     static void QueueOutcome(AdKind kind, AdOutcome outcome);

@@ -24,9 +24,7 @@ public:
         if (!engine.options().language.empty()) Application::SetLanguageOverride(engine.options().language);
         Application::ClearQuitRequest();
         loop_ = &engine.loop();
-        StandInScheduler::Reset();
-        AdsSdk::Reset();
-        PurchaseBridge::Reset();
+        // The stand-ins keep what the command line set (--ads); the previous engine's Stop cleared the rest.
         hook_ = loop_->AddHook(LoopPhase::Cleanup, [&engine] {
             if (Application::quitRequested()) engine.RequestQuit();
         }, 100);

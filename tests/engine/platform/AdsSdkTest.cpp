@@ -10,6 +10,7 @@
 #include "engine/platform/InterstitialAd.h"
 #include "engine/platform/RewardedAd.h"
 #include "engine/platform/StandInRecord.h"
+#include "engine/runtime/CommandLine.h"
 #include "engine/testing/Harness.h"
 
 using namespace engine;
@@ -127,6 +128,19 @@ TEST_F(AdsSdkTest, ModeAndFillRateApplyToEveryKind) {
     harness.Step(10);
     EXPECT_GT(filled, 70);
     EXPECT_LT(filled, 130);
+}
+
+TEST(AdsSdkOption, CommandLineChoosesTheOutcome) {
+    EngineOptions options;
+    CommandLine line(options);
+    AdsSdk::AddCommandLineOption(line);
+    const char* good[] = {"brambly", "--ads", "fail"};
+    ASSERT_TRUE(line.Parse(3, good));
+    EXPECT_EQ(AdsSdk::TakeOutcome(AdKind::Interstitial), AdOutcome::FailToShow);
+    const char* bad[] = {"brambly", "--ads", "often"};
+    EXPECT_FALSE(line.Parse(3, bad));
+    AdsSdk::Reset();
+    EXPECT_EQ(AdsSdk::TakeOutcome(AdKind::Interstitial), AdOutcome::Fill);
 }
 
 TEST_F(AdsSdkTest, InterstitialAndAppOpenReportTheirEvents) {
