@@ -7,6 +7,7 @@
 #include "engine/platform/PurchaseBridge.h"
 #include "engine/platform/StandInScheduler.h"
 #include "engine/platform/Vibration.h"
+#include "engine/platform/WallClock.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineModule.h"
 #include "engine/time/Time.h"
@@ -29,7 +30,10 @@ public:
             if (Application::quitRequested()) engine.RequestQuit();
         }, 100);
         // The stand-ins answer before the scene's updates, so a frame sees answers to the last one's calls.
-        tickHook_ = loop_->AddHook(LoopPhase::FrameStart, [] {
+        bool virtualTime = engine.virtualClock() != nullptr;
+        tickHook_ = loop_->AddHook(LoopPhase::FrameStart, [virtualTime] {
+            // A device clock a test has set moves with the virtual frames, as a phone's clock moves on.
+            if (virtualTime && WallClock::isFrozen()) WallClock::Advance(std::chrono::duration<double>(Time::unscaledDeltaTime()));
             StandInScheduler::Tick();
             AdsSdk::Tick(Time::unscaledDeltaTime());
         }, 50);

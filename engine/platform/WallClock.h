@@ -15,7 +15,8 @@ public:
     // Whole seconds since 1970 (UTC).
     static std::int64_t NowUnixSeconds();
 
-    // Stops the clock at `t`; it then moves only through Advance.
+    // Stops the clock at `t`; it then moves only through Advance (in a headless engine, also by each frame's
+    // virtual time).
     static void Set(Clock::time_point t);
     // Moves the clock: a set clock by that much, the running clock by an offset that stays.
     static void Advance(std::chrono::duration<double> by);

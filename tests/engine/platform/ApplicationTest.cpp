@@ -8,6 +8,7 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/Vibration.h"
 #include "engine/platform/WallClock.h"
+#include "engine/testing/Harness.h"
 
 using namespace engine;
 
@@ -127,6 +128,16 @@ TEST_F(ApplicationTest, WallClockCanBeSetAndMoved) {
     WallClock::Advance(hours{-48});  // a device clock set back two days
     auto skew = system_clock::now() - WallClock::Now();
     EXPECT_NEAR(duration_cast<duration<double>>(skew).count(), 48 * 3600.0, 5.0);
+}
+
+TEST(WallClockInEngine, ASetClockMovesWithVirtualFrames) {
+    using namespace std::chrono;
+    engine::testing::Harness harness;
+    auto t = sys_days{year{2026} / 1 / 1} - seconds{30};
+    WallClock::Set(t);
+    harness.StepSeconds(60.0);
+    EXPECT_NEAR(duration<double>(WallClock::Now() - t).count(), 60.0, 1.0 / 60.0 + 1e-6);
+    WallClock::Reset();
 }
 
 }  // namespace
