@@ -57,9 +57,24 @@ void StartupSteps::Run(std::string_view name, ProjectEntry& entry) {
     step(entry);
 }
 
+namespace {
+
+// The slots the entries run (see the header). A filled slot of another name is a misspelling; a known one
+// that did not run is fine, as entries other than the app's (tests) run no init-hook slots.
+bool KnownSlot(std::string_view name) {
+    static const std::set<std::string_view> known = {
+        "UIManager::Init", "SoundManager::Init", "ShakeManager::Init", "LanguageManager::Init",
+        "WindowDirSetMgr::Init", "WindowDirSetMgr::Add", "ShopWindow.HasNoAd", "GiftMgr::Init",
+        "OtherGameEntry::Init", "AdsWrap::Init", "SoundManager.IsOneToggle", "NetParamsExtends.OnGetWebBack",
+        "NetParamsExtends::Init", "InterpolateNewWrap::Init", "TavoBookWrap::Init", "MainPanel::Show"};
+    return known.contains(name);
+}
+
+}  // namespace
+
 void StartupSteps::ReportUnused() {
     for (const auto& [name, step] : S().slots)
-        if (!S().ran.contains(name))
+        if (!S().ran.contains(name) && !KnownSlot(name))
             engine::LogError(engine::Concat("StartupSteps: slot \"", name, "\" is filled but no step runs it"));
 }
 

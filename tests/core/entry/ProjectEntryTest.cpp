@@ -14,11 +14,14 @@
 
 namespace {
 
-const std::vector<std::string> kCoreSteps = {
-    "DoInitAppAwake",       "baseEntry",           "TargetFrame",       "ThreadAsynManager::inst",
-    "UIManager::Init skipped", "SoundManager::Init skipped", "ShakeManager::Init skipped", "MoneyManager::Init",
-    "LanguageManager::Init",
-};
+// A slot's trace entry: its name, followed by " skipped" while no subsystem fills it.
+std::string Slot(const std::string& name) { return StartupSteps::IsFilled(name) ? name : name + " skipped"; }
+
+std::vector<std::string> CoreSteps() {
+    return {"DoInitAppAwake",          "baseEntry",          "TargetFrame",
+            "ThreadAsynManager::inst", Slot("UIManager::Init"), Slot("SoundManager::Init"),
+            Slot("ShakeManager::Init"), "MoneyManager::Init", "LanguageManager::Init"};
+}
 
 std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -43,10 +46,10 @@ TEST_F(ProjectEntryTest, StartsInOrderAndRunsFirstInitOncePerInstallation) {
         RecordingEntry::calls.clear();
         auto* entry = StartEntry<RecordingEntry>();
         if (start == 0) {
-            EXPECT_EQ(StartupSteps::trace(), Concat(kCoreSteps, {"FirstInit", "DoInit"}));
+            EXPECT_EQ(StartupSteps::trace(), Concat(CoreSteps(), {"FirstInit", "DoInit"}));
             EXPECT_EQ(RecordingEntry::calls, (std::vector<std::string>{"DoInitAppAwake", "FirstInit", "DoInit"}));
         } else {  // the same data folder: not a first start any more
-            EXPECT_EQ(StartupSteps::trace(), Concat(kCoreSteps, {"DoInit"}));
+            EXPECT_EQ(StartupSteps::trace(), Concat(CoreSteps(), {"DoInit"}));
             EXPECT_EQ(RecordingEntry::calls, (std::vector<std::string>{"DoInitAppAwake", "DoInit"}));
         }
         EXPECT_EQ(ProjectEntry::GetBaseEntry(), entry);
@@ -60,10 +63,10 @@ TEST_F(ProjectEntryTest, TheAppEntryNamesEverySlotOfItsInitHook) {
     auto* entry = StartEntry<BramblyEntry>(true);
     std::vector<std::string> doInit = {"DoInit", "BramblyEntry.inst"};
     for (int i = 1; i < BramblyEntry::kDoInitStepCount; ++i)
-        doInit.push_back(std::string(BramblyEntry::kDoInitSteps[i]) + " skipped");
-    EXPECT_EQ(StartupSteps::trace(), Concat(Concat(kCoreSteps, {"ErrorCatch::Init", "FirstInit"}), doInit));
+        doInit.push_back(Slot(BramblyEntry::kDoInitSteps[i]));
+    EXPECT_EQ(StartupSteps::trace(), Concat(Concat(CoreSteps(), {"ErrorCatch::Init", "FirstInit"}), doInit));
     EXPECT_EQ(BramblyEntry::inst(), entry);
-    EXPECT_EQ(doInit.back(), "MainPanel::Show skipped");
+    EXPECT_EQ(doInit.back(), Slot("MainPanel::Show"));
 
     entry->Add100Money();
     EXPECT_EQ(MoneyManager::inst().GetMoney(MoneyManager::Money1), 100);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/BramblyEntry.h"
+#include "core/StartupSteps.h"
 #include "engine/testing/TempDir.h"
 
 extern char** environ;
@@ -39,16 +40,18 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
 }
 
 std::vector<std::string> Expected(bool firstStart) {
+    // A slot's entry: its name, followed by " skipped" while no subsystem fills it.
+    auto slot = [](const std::string& name) { return StartupSteps::IsFilled(name) ? name : name + " skipped"; };
     std::vector<std::string> steps = {
         "DoInitAppAwake",          "baseEntry",          "TargetFrame",
-        "ThreadAsynManager::inst", "UIManager::Init skipped", "SoundManager::Init skipped",
-        "ShakeManager::Init skipped", "MoneyManager::Init", "LanguageManager::Init",
+        "ThreadAsynManager::inst", slot("UIManager::Init"), slot("SoundManager::Init"),
+        slot("ShakeManager::Init"), "MoneyManager::Init", "LanguageManager::Init",
     };
     if (firstStart) steps.push_back("FirstInit");
     steps.push_back("DoInit");
     steps.push_back("BramblyEntry.inst");
     for (int i = 1; i < BramblyEntry::kDoInitStepCount; ++i)
-        steps.push_back(std::string(BramblyEntry::kDoInitSteps[i]) + " skipped");
+        steps.push_back(slot(BramblyEntry::kDoInitSteps[i]));
     return steps;
 }
 
