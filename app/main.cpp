@@ -6,6 +6,7 @@
 
 #include "app/BramblyEntry.h"
 #include "app/EntrySettings.h"
+#include "core/NetSettings.h"
 #include "core/StartupSteps.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/CommandLine.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     engine::CommandLine commandLine(options);
     EntrySettings::Overrides overrides;
     EntrySettings::AddOptions(commandLine, overrides);
+    NetSettings::Overrides netOverrides;
+    NetSettings::AddOptions(commandLine, netOverrides);
     std::filesystem::path traceFile;
     commandLine.AddValueOption("--trace", "FILE", "write the start-up steps of this run to FILE",
                                [&traceFile](std::string_view v) {
@@ -36,6 +39,9 @@ int main(int argc, char** argv) {
 
     EntrySettings settings = EntrySettings::Load();
     settings.Apply(overrides);
+    NetSettings net = NetSettings::Load();
+    net.Apply(netOverrides);
+    net.ApplyToServices();
     // The values must be on the component before it wakes, so the object is activated only afterwards.
     engine::GameObject* go = engine::GameObject::Create("BramblyEntry");
     go->SetActive(false);
