@@ -106,22 +106,22 @@ TEST_F(EventBusTest, ChangesDuringARaiseTakeEffectAsDocumented) {
     EventBroader* bus = &this->bus;
     const Case cases[] = {
         {"a removes itself",
-         [bus](Recorder& a, Recorder&, Recorder&, Recorder&) { bus->RemoveEvent("k", &a, &Recorder::On); },
+         [&bus](Recorder& a, Recorder&, Recorder&, Recorder&) { bus->RemoveEvent("k", &a, &Recorder::On); },
          {"a", "b", "c"}, {"b", "c"}},
         {"a removes c",
-         [bus](Recorder&, Recorder&, Recorder& c, Recorder&) { bus->RemoveEvent("k", &c, &Recorder::On); },
+         [&bus](Recorder&, Recorder&, Recorder& c, Recorder&) { bus->RemoveEvent("k", &c, &Recorder::On); },
          {"a", "b"}, {"a", "b"}},
         {"a adds late",
-         [bus](Recorder&, Recorder&, Recorder&, Recorder& late) { bus->AddEvent("k", &late, &Recorder::On); },
+         [&bus](Recorder&, Recorder&, Recorder&, Recorder& late) { bus->AddEvent("k", &late, &Recorder::On); },
          {"a", "b", "c"}, {"a", "b", "c", "late"}},
         {"a raises another key",
-         [bus](Recorder&, Recorder&, Recorder&, Recorder& late) {
+         [&bus](Recorder&, Recorder&, Recorder&, Recorder& late) {
              bus->AddEvent("inner", &late, &Recorder::Other);
              bus->BroadEvent("inner");
          },
          {"a", "late.Other", "b", "c"}, {"a", "b", "c"}},
         {"a clears the key",
-         [bus](Recorder&, Recorder&, Recorder&, Recorder&) { bus->ClearEvent("k"); },
+         [&bus](Recorder&, Recorder&, Recorder&, Recorder&) { bus->ClearEvent("k"); },
          {"a"}, {}},
     };
     for (const auto& c : cases) {
