@@ -102,3 +102,28 @@ TEST_F(UtilsGameObjectTest, StrokePointsInChildOrder) {
 }
 
 }  // namespace
+
+#include "core/SingletonRegistry.h"
+#include "core/UtilsApplication.h"
+#include "engine/render/Screen.h"
+
+namespace {
+
+TEST(UtilsApplicationTest, SleepTimeoutIsSavedOnceAndGivenBack) {
+    SingletonRegistry::ResetForTests();
+    const int before = engine::Screen::sleepTimeout();
+    engine::Screen::SetSleepTimeout(30);
+    UtilsApplication::ResetScreenSleep();  // nothing saved yet: untouched
+    EXPECT_EQ(engine::Screen::sleepTimeout(), 30);
+    UtilsApplication::ScreenNeverSleep();
+    EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::kNeverSleep);
+    UtilsApplication::ScreenNeverSleep();  // the first saved value stays
+    UtilsApplication::ResetScreenSleep();
+    EXPECT_EQ(engine::Screen::sleepTimeout(), 30);
+    UtilsApplication::ResetScreenSleep();
+    EXPECT_EQ(engine::Screen::sleepTimeout(), 30);
+    SingletonRegistry::ResetForTests();
+    engine::Screen::SetSleepTimeout(before);
+}
+
+}  // namespace
