@@ -43,5 +43,3 @@ void BM_FindPathsAroundWall50x50(benchmark::State& state) {
 BENCHMARK(BM_FindPathsAroundWall50x50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
