@@ -5,6 +5,7 @@
 #include "engine/platform/AdsSdk.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PurchaseBridge.h"
+#include "engine/platform/StandInOverlay.h"
 #include "engine/platform/StandInScheduler.h"
 #include "engine/platform/Vibration.h"
 #include "engine/platform/WallClock.h"
@@ -37,10 +38,13 @@ public:
             StandInScheduler::Tick();
             AdsSdk::Tick(Time::unscaledDeltaTime());
         }, 50);
+        // After the scene's LateUpdate, so the overlay shows what this frame's code asked for.
+        overlayHook_ = loop_->AddHook(LoopPhase::LateUpdate, [] { StandInOverlay::Refresh(); }, 100);
         return true;
     }
 
     void Stop() override {
+        if (loop_) loop_->RemoveHook(overlayHook_);
         if (loop_) {
             loop_->RemoveHook(hook_);
             loop_->RemoveHook(tickHook_);
@@ -57,6 +61,7 @@ private:
     MainLoop* loop_ = nullptr;
     int hook_ = 0;
     int tickHook_ = 0;
+    int overlayHook_ = 0;
 };
 
 const bool kRegistered = RegisterEngineModule([] { return std::make_unique<PlatformModule>(); });
