@@ -74,7 +74,11 @@ void UiDriver::Down(Vector2 p) {
     if (forced_) {
         Input::PushFinger(Input::PointerAction::Down, 1, p);
     } else {
-        Input::PushMouse(Input::PointerAction::Move, p);
+        // A mouse comes to the place first (hovering), then presses, a frame later.
+        if (Input::mousePosition() != Vector3(p)) {
+            Input::PushMouse(Input::PointerAction::Move, p);
+            harness_.Step();
+        }
         Input::PushMouse(Input::PointerAction::Down, p);
     }
     harness_.Step();
