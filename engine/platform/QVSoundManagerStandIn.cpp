@@ -5,6 +5,7 @@
 #include "engine/audio/EffectChannels.h"
 #include "engine/base/Log.h"
 #include "engine/platform/JavaClassRegistry.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
@@ -17,7 +18,8 @@ std::string& Folder() {
 // The file a plugin sound name refers to, or empty.
 std::string Resolve(const std::string& name) {
     if (name.empty()) return {};
-    std::filesystem::path path = Folder().empty() ? std::filesystem::path(name) : std::filesystem::path(Folder()) / name;
+    std::filesystem::path folder = Folder().empty() ? Resources::root() : std::filesystem::path(Folder());
+    std::filesystem::path path = folder / name;
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec)) return path.string();
     for (const char* ext : {".ogg", ".wav"}) {

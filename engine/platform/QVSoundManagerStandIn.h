@@ -16,7 +16,7 @@ class QVSoundManagerStandIn : public JavaStandIn {
 public:
     static constexpr const char* kClassName = "com.quorvane.orielplugin.QVSoundManager";
 
-    // The folder sound names are relative to (the working folder when empty).
+    // The folder sound names are relative to (the content folder when empty).
     static void SetSoundFolder(std::string folder);
     static const std::string& soundFolder();
 
