@@ -34,6 +34,11 @@ bool StartupSteps::IsFilled(std::string_view name) {
     return S().slots.find(name) != S().slots.end();
 }
 
+StartupSteps::Step StartupSteps::Get(std::string_view name) {
+    auto it = S().slots.find(name);
+    return it == S().slots.end() ? Step{} : it->second;
+}
+
 void StartupSteps::BeginTrace() {
     S().trace.clear();
     S().ran.clear();

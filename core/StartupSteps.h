@@ -29,6 +29,8 @@ public:
     // Fills (or, with an empty step, clears) a slot. Returns true so it can initialise a static.
     static bool Fill(std::string_view name, Step step);
     static bool IsFilled(std::string_view name);
+    // The slot's step, empty when unfilled (for tests that stand in for a slot and put it back).
+    static Step Get(std::string_view name);
 
     // Starts a new trace; the entry calls it first thing.
     static void BeginTrace();

@@ -75,16 +75,17 @@ TEST_F(ProjectEntryTest, TheAppEntryNamesEverySlotOfItsInitHook) {
 
 TEST_F(ProjectEntryTest, FilledSlotsRunInTheirPlaceWithTheEntry) {
     ProjectEntry* seen = nullptr;
-    StartupSteps::Fill("SoundManager::Init", [&](ProjectEntry& e) { seen = &e; });
+    StartupSteps::Step real = StartupSteps::Get("UIManager::Init");
+    StartupSteps::Fill("UIManager::Init", [&](ProjectEntry& e) { seen = &e; });
     StartupSteps::Fill("Misspelt::Init", [](ProjectEntry&) {});
     engine::testing::LogCapture log;
     auto* entry = StartEntry<RecordingEntry>();
-    StartupSteps::Fill("SoundManager::Init", {});
+    StartupSteps::Fill("UIManager::Init", real);
     StartupSteps::Fill("Misspelt::Init", {});
     EXPECT_EQ(seen, entry);
-    EXPECT_EQ(StartupSteps::trace()[5], "SoundManager::Init");
+    EXPECT_EQ(StartupSteps::trace()[4], "UIManager::Init");
     EXPECT_TRUE(log.HasError("slot \"Misspelt::Init\" is filled but no step runs it"));
-    EXPECT_FALSE(StartupSteps::IsFilled("SoundManager::Init"));
+    EXPECT_FALSE(StartupSteps::IsFilled("Misspelt::Init"));
 }
 
 TEST_F(ProjectEntryTest, TargetFrameIsAskedOf) {

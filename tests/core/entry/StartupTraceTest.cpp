@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "app/BramblyEntry.h"
-#include "core/StartupSteps.h"
 #include "engine/testing/TempDir.h"
 
 extern char** environ;
@@ -39,20 +38,24 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
     return lines;
 }
 
+// The steps in order, without the " skipped" of slots nobody filled: which slots the app fills depends on
+// the libraries it links, which this test does not.
 std::vector<std::string> Expected(bool firstStart) {
-    // A slot's entry: its name, followed by " skipped" while no subsystem fills it.
-    auto slot = [](const std::string& name) { return StartupSteps::IsFilled(name) ? name : name + " skipped"; };
     std::vector<std::string> steps = {
-        "DoInitAppAwake",          "baseEntry",          "TargetFrame",
-        "ThreadAsynManager::inst", slot("UIManager::Init"), slot("SoundManager::Init"),
-        slot("ShakeManager::Init"), "MoneyManager::Init", "LanguageManager::Init",
+        "DoInitAppAwake",          "baseEntry",          "TargetFrame",        "ThreadAsynManager::inst",
+        "UIManager::Init",         "SoundManager::Init", "ShakeManager::Init", "MoneyManager::Init",
+        "LanguageManager::Init",
     };
     if (firstStart) steps.push_back("FirstInit");
     steps.push_back("DoInit");
-    steps.push_back("BramblyEntry.inst");
-    for (int i = 1; i < BramblyEntry::kDoInitStepCount; ++i)
-        steps.push_back(slot(BramblyEntry::kDoInitSteps[i]));
+    for (int i = 0; i < BramblyEntry::kDoInitStepCount; ++i) steps.push_back(BramblyEntry::kDoInitSteps[i]);
     return steps;
+}
+
+std::vector<std::string> Names(std::vector<std::string> lines) {
+    for (auto& line : lines)
+        if (line.ends_with(" skipped")) line.resize(line.size() - 8);
+    return lines;
 }
 
 TEST(StartupTrace, TheAppStartsInOrderAndOnlyOnceAsAFirstStart) {
@@ -62,7 +65,12 @@ TEST(StartupTrace, TheAppStartsInOrderAndOnlyOnceAsAFirstStart) {
         ASSERT_EQ(RunApp({"--headless", "--frames", "3", "--log-level", "error", "--data-dir",
                           (dir.path() / "data").string(), "--trace", trace.string()}),
                   0);
-        EXPECT_EQ(Lines(trace), Expected(first)) << (first ? "first start" : "second start");
+        std::vector<std::string> lines = Lines(trace);
+        EXPECT_EQ(Names(lines), Expected(first)) << (first ? "first start" : "second start");
+        // Steps done in place are never skipped; the core's own slots are filled whenever the core is linked.
+        for (const auto& line : lines)
+            for (const char* own : {"MoneyManager::Init", "LanguageManager::Init", "DoInit", "BramblyEntry.inst"})
+                EXPECT_NE(line, std::string(own) + " skipped");
     }
 }
 
