@@ -82,33 +82,33 @@ TEST_F(DelayedCallTest, CallsOfDestroyedOwnersAreDropped) {
 TEST_F(DelayedCallTest, AutoDestroyKeepsOneEntryPerObject) {
     AutoDestroyManager* mgr = AutoDestroyManager::inst();
     auto make = [](const char* name) { return engine::GameObject::Create(name); };
-    engine::GameObject* a = make("a");
-    engine::GameObject* b = make("b");
-    engine::GameObject* c = make("c");
-    engine::GameObject* d = make("d");
-    mgr->Add(5, a);
-    mgr->Add(0.1f, a);  // the later time wins
+    engine::Ref<engine::GameObject> a = make("a");
+    engine::Ref<engine::GameObject> b = make("b");
+    engine::Ref<engine::GameObject> c = make("c");
+    engine::Ref<engine::GameObject> d = make("d");
+    mgr->Add(5, a.Get());
+    mgr->Add(0.1f, a.Get());  // the later time wins
     mgr->Add(0.1f, b->transform());
-    mgr->Add(1, c);
+    mgr->Add(1, c.Get());
     mgr->Add(1, static_cast<engine::GameObject*>(nullptr));
     mgr->Add(1, static_cast<engine::Component*>(nullptr));
     engine::GameObject* gone = make("gone");
     engine::Destroy(gone);
     mgr->Add(1, gone);
-    mgr->Add(0.2f, d);
+    mgr->Add(0.2f, d.Get());
     EXPECT_EQ(mgr->count(), 4u);
 
     StepFixed(4);
-    EXPECT_FALSE(a->destroyed());  // 0.1 s is five steps of 0.02
+    EXPECT_TRUE(a);  // 0.1 s is five steps of 0.02
     StepFixed(1);
-    EXPECT_TRUE(a->destroyed());
-    EXPECT_TRUE(b->destroyed());
-    EXPECT_FALSE(c->destroyed());
-    EXPECT_FALSE(d->destroyed());
+    EXPECT_FALSE(a);  // two entries expire in the same step
+    EXPECT_FALSE(b);
+    EXPECT_TRUE(c);
+    EXPECT_TRUE(d);
     EXPECT_EQ(mgr->count(), 2u);
     StepFixed(5);
-    EXPECT_TRUE(d->destroyed());
-    EXPECT_FALSE(c->destroyed());
+    EXPECT_FALSE(d);
+    EXPECT_TRUE(c);
 }
 
 TEST_F(DelayedCallTest, AutoDestroyHoldsWhileTheGameIsStopped) {
@@ -117,13 +117,13 @@ TEST_F(DelayedCallTest, AutoDestroyHoldsWhileTheGameIsStopped) {
     mgr->gameEngine = game;
     game->StartGame();
     game->Stop();
-    engine::GameObject* a = engine::GameObject::Create("a");
-    mgr->Add(0.04f, a);
+    engine::Ref<engine::GameObject> a = engine::GameObject::Create("a");
+    mgr->Add(0.04f, a.Get());
     StepFixed(5);
-    EXPECT_FALSE(a->destroyed());
+    EXPECT_TRUE(a);
     game->Continue();
     StepFixed(2);
-    EXPECT_TRUE(a->destroyed());
+    EXPECT_FALSE(a);
 }
 
 }  // namespace
