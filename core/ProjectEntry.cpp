@@ -6,6 +6,7 @@
 #include "core/StartupSteps.h"
 #include "core/ThreadAsynManager.h"
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/JavaObject.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -112,7 +113,7 @@ void ProjectEntry::Awake() {
 
 void ProjectEntry::Update() {
     const Hooks& h = hooks();
-    if (h.backKeyDown && h.backKeyDown()) {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
         bool msgBoxShown = h.isShowingMsgBox && h.isShowingMsgBox();
         if (!msgBoxShown && h.topWindowPauseKey) h.topWindowPauseKey();
     }

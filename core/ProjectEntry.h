@@ -45,10 +45,9 @@ public:
     // Deletes every key of the preferences store.
     void ClearCache();
 
-    // Wiring filled by the layers above core (engine input, the window stack, sharing); each may stay empty.
+    // Wiring filled by the layers above core (the window stack, sharing); each may stay empty.
     struct Hooks {
-        // True in a frame in which the back key (Escape) went down.
-        std::function<bool()> backKeyDown;
+        // MessageBoxManager::isShowingMsgBox.
         std::function<bool()> isShowingMsgBox;
         // The top window's DoPauseKey; does nothing without a window.
         std::function<void()> topWindowPauseKey;

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/UiDriver.h"
 #include "engine/time/Time.h"
 #include "tests/core/CoreFixture.h"
 #include "tests/core/entry/EntryFixture.h"
@@ -98,6 +99,7 @@ TEST_F(ProjectEntryTest, TargetFrameIsAskedOf) {
 
 TEST_F(ProjectEntryTest, TheBackKeyGoesToTheTopWindowUnlessAMessageBoxIsShown) {
     StartEntry<RecordingEntry>();
+    engine::testing::UiDriver ui(*harness);
     struct Case {
         bool key, msgBox, window;
         int pauseKeys;
@@ -110,13 +112,16 @@ TEST_F(ProjectEntryTest, TheBackKeyGoesToTheTopWindowUnlessAMessageBoxIsShown) {
     };
     for (const auto& c : cases) {
         int pauseKeys = 0;
-        ProjectEntry::hooks().backKeyDown = [&] { return c.key; };
         ProjectEntry::hooks().isShowingMsgBox = [&] { return c.msgBox; };
         ProjectEntry::hooks().topWindowPauseKey = [&] { pauseKeys += c.window ? 1 : 0; };
         RecordingEntry::calls.clear();
-        harness->Step();
+        if (c.key) {
+            ui.PressEscape();  // down in one frame, up in the next
+        } else {
+            harness->Step(2);
+        }
         EXPECT_EQ(pauseKeys, c.pauseKeys) << c.key << c.msgBox << c.window;
-        EXPECT_EQ(RecordingEntry::calls, std::vector<std::string>{"DoUpdate"});
+        EXPECT_EQ(RecordingEntry::calls, (std::vector<std::string>{"DoUpdate", "DoUpdate"}));
     }
 }
 
