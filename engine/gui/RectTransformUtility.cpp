@@ -33,6 +33,20 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                               const Camera* camera, Vector2& localPoint) {
+    if (!camera) {
+        // A screen overlay looks along z: the local point whose world x and y are the screen point's solves
+        // two equations, without inverting the whole matrix (hit tests do this for every target).
+        const Matrix4x4& m = rect.localToWorldMatrix();
+        const float a = m.m[0][0], b = m.m[0][1], c = m.m[1][0], d = m.m[1][1];
+        const float det = a * d - b * c;
+        if (std::fabs(det) < 1e-12f) {
+            localPoint = {};
+            return false;
+        }
+        const float x = screenPoint.x - m.m[0][3], y = screenPoint.y - m.m[1][3];
+        localPoint = {(d * x - b * y) / det, (a * y - c * x) / det};
+        return true;
+    }
     Vector3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) {
         localPoint = {};
