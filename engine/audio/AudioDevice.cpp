@@ -28,12 +28,14 @@ void SDLCALL OnChannelFinished(int channel) {
     s.finishedChannels.push_back(channel);
 }
 
-bool TryOpen(std::string& error) {
+// The dummy driver sleeps one buffer at a time and closing waits for that sleep, so a short buffer keeps
+// headless start-up and shutdown quick; a real device gets a buffer that never underruns.
+bool TryOpen(std::string& error, int bufferFrames) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(AudioDevice::kFrequency, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (Mix_OpenAudio(AudioDevice::kFrequency, AUDIO_S16SYS, 2, bufferFrames) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -50,14 +52,14 @@ bool AudioDevice::Open(bool headless) {
     if (s.open) return true;
     if (headless) UseDummyDriver();
     std::string error;
-    bool opened = TryOpen(error);
+    bool opened = TryOpen(error, headless ? 256 : 1024);
     if (!opened && !headless) {
         if (!s.warnedFallback) {
             LogWarning(Concat("Audio: no sound device (", error, "); using the dummy driver"));
             s.warnedFallback = true;
         }
         UseDummyDriver();
-        opened = TryOpen(error);
+        opened = TryOpen(error, 256);
     }
     if (!opened) {
         LogError(Concat("Audio: cannot open the dummy driver either (", error, "); playing nothing"));
