@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gui/EventTrigger.h"
 #include "engine/gui/GraphicRaycaster.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/testing/UiDriver.h"
+#include "engine/time/Time.h"
 #include "tests/engine/gui/EventRecorder.h"
 #include "tests/engine/gui/GuiTestSupport.h"
 
@@ -188,6 +191,30 @@ TEST_F(EventSequence, HandlersMayDestroyWhatTheyHandle) {
     ui.TapAt({600, 600});  // now the panel is hit
     auto seq = Take();
     EXPECT_NE(std::find(seq.begin(), seq.end(), "panel:click"), seq.end());
+}
+
+TEST_F(EventSequence, PressHoldAndSwipeByPath) {
+    // Held for 1.5 s of game time between the down and the up.
+    float downAt = -1, upAt = -1;
+    target->gameObject()->AddComponent<EventTrigger>()->AddListener(EventTriggerType::PointerDown,
+                                                                    [&](BaseEventData*) { downAt = Time::time(); });
+    target->gameObject()->GetComponent<EventTrigger>()->AddListener(EventTriggerType::PointerUp,
+                                                                    [&](BaseEventData*) { upAt = Time::time(); });
+    EXPECT_TRUE(ui.PressHold("canvas/panel/target", 1.5));
+    EXPECT_NEAR(upAt - downAt, 1.5f, 1.0f / 60 + 1e-4f);
+    // A swipe is a short drag of the object itself.
+    Take();
+    EXPECT_TRUE(ui.Swipe("canvas/panel/button", {300, 0}));
+    auto seq = TakePresses();
+    EXPECT_NE(std::find(seq.begin(), seq.end(), "button:beginDrag"), seq.end());
+    EXPECT_EQ(seq.back(), "button:endDrag");
+    // A path that names nothing, or something covered, is reported.
+    testing::LogCapture log;
+    EXPECT_FALSE(ui.Tap("canvas/nothing"));
+    MakeImage("cover", canvas->transform(), {0, 0, 1080, 1920});
+    h.Step();
+    EXPECT_FALSE(ui.Tap("canvas/panel/target"));
+    EXPECT_TRUE(log.HasError("covered"));
 }
 
 TEST_F(EventSequence, BackKeyAndKeysAreFrameStates) {

@@ -8,12 +8,14 @@
 #include "engine/gui/Text.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugGui.h"
 #include "engine/render/Display.h"
 #include "engine/render/DisplayModule.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/testing/TempDir.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
@@ -60,6 +62,19 @@ TEST_F(Frames, AStillScreenIsNotDrawnAgain) {
         h.Step(3);
         EXPECT_EQ(display->framesDrawn(), before + 1) << c.what;
     }
+}
+
+TEST_F(Frames, DebugLabelsDrawWhileAskedFor) {
+    h.Step(2);
+    const int drawn = display->framesDrawn();
+    for (int i = 0; i < 3; ++i) {
+        DebugGui::Label({10, 10, 400, 60}, "fps 60", 40, Color::white());
+        h.Step();
+    }
+    EXPECT_EQ(display->framesDrawn(), drawn + 1);  // the same label three frames: drawn once
+    EXPECT_GT(At(20, 40).r + At(40, 40).r + At(60, 40).r + At(30, 30).r, 0);
+    h.Step();  // no label asked: drawn again without it
+    EXPECT_EQ(display->framesDrawn(), drawn + 2);
 }
 
 TEST_F(Frames, CaptureReadsThePictureAfterItIsDrawn) {
@@ -184,6 +199,31 @@ TEST_F(Frames, CameraDrawsSpritesAndCameraCanvases) {
     // Hits on it come with its camera, and the taps land where it is drawn.
     EXPECT_EQ(ui.TopHitAt({750, 950}), over->gameObject());
     EXPECT_EQ(canvas->eventCamera(), camera);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// --headless --frames N --screenshot FILE: the picture of the last frame.
+TEST(ScreenshotOption, WritesTheLastFrame) {
+    testing::TempDir dir;
+    EngineOptions options;
+    options.headless = true;
+    options.frames = 3;
+    options.dataDir = dir.path();
+    options.screenshot = dir.path() / "shot.png";
+    Engine engine(options);
+    ASSERT_TRUE(engine.Start());
+    Canvas* canvas = MakeCanvas();
+    MakeImage("box", canvas->transform(), {0, 0, 100, 100}, Color::red());
+    engine.Run();
+    auto shot = Texture::LoadFile(options.screenshot.string());
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 1080);
+    EXPECT_EQ(shot->GetPixel32(50, 50), (Color32{255, 0, 0, 255}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/gui/RectTransformUtility.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
@@ -90,6 +92,45 @@ TEST(RectTransform, PivotAtRunTimeAndOffsetsAndParenting) {
     // Instantiate copies the layout values; the copy sits the same way in its parent.
     RectTransform* copy = Instantiate(child, parent, false);
     EXPECT_EQ(InParent(*copy), InParent(*child));
+}
+
+// A screen point to a point of a rectangle and to a pixel of a texture stretched over it, for an overlay
+// canvas and for a camera canvas, and back to the screen.
+TEST(RectTransform, ScreenToLocalToTexturePixelRoundTrips) {
+    testing::Harness h;
+    auto* cameraObject = GameObject::Create("camera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->orthographicSize = 9.6f;
+    cameraObject->transform()->SetPosition({0, 0, -10});
+    for (bool withCamera : {false, true}) {
+        Canvas* canvas = MakeCanvas(withCamera ? "cameraCanvas" : "overlay");
+        if (withCamera) {
+            canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+            canvas->SetWorldCamera(camera);
+        }
+        h.Step();
+        const Camera* eventCamera = canvas->eventCamera();
+        // A 256 x 128 picture shown at 512 x 256 from (100, 200): two screen pixels a texture pixel.
+        auto* rt = MakeRect("picture", canvas->transform(), {0, 0}, {0, 0}, {0.5f, 0.5f}, {512, 256}, {356, 328});
+        h.Step();
+        Vector2 local;
+        ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, {101, 201}, eventCamera, local));
+        EXPECT_NEAR(local.x, -255, 1e-3f) << withCamera;
+        EXPECT_NEAR(local.y, -127, 1e-3f) << withCamera;
+        const Rect& r = rt->rect();
+        int px = int((local.x - r.xMin()) / r.width * 256), py = int((local.y - r.yMin()) / r.height * 128);
+        EXPECT_EQ(px, 0);
+        EXPECT_EQ(py, 0);
+        Vector3 world;
+        ASSERT_TRUE(RectTransformUtility::ScreenPointToWorldPointInRectangle(*rt, {611, 455}, eventCamera, world));
+        Vector2 back = RectTransformUtility::WorldToScreenPoint(eventCamera, world);
+        EXPECT_NEAR(back.x, 611, 1e-2f);
+        EXPECT_NEAR(back.y, 455, 1e-2f);
+        EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(*rt, {611, 455}, eventCamera));
+        EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(*rt, {613, 455}, eventCamera));
+        Destroy(canvas->gameObject());
+        h.Step();
+    }
 }
 
 TEST(CanvasScaler, MatchesWidthOrHeightOnTheLogScale) {
