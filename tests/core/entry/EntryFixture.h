@@ -1,6 +1,9 @@
 #pragma once
 // Starts an entry component the way main() does: values set before the object wakes.
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,4 +34,11 @@ T* StartEntry(bool isTest = false, ProjectEntry::AndroidPlatform platform = Proj
     entry->google_appLink = "https://play.google.com/store/apps/details?id=org.brambly.kids";
     go->SetActive(true);
     return entry;
+}
+
+inline std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }

@@ -12,13 +12,6 @@
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class ErrorCatchTest : public CoreFixture {
 protected:
     std::filesystem::path logFile() const { return harness->dataDir() / "log.txt"; }

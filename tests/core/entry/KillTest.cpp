@@ -22,13 +22,6 @@
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 engine::testing::HarnessOptions On(const std::filesystem::path& data) {
     engine::testing::HarnessOptions options;
     options.dataDir = data;
