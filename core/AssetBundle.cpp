@@ -46,7 +46,9 @@ AssetBundle::AssetBundle(std::filesystem::path file, nlohmann::json entries)
 
 AssetBundle::~AssetBundle() = default;
 
-bool AssetBundle::Contains(std::string_view name) const { return entries_.contains(name); }
+bool AssetBundle::Contains(std::string_view name) const {
+    return entries_.contains(name);
+}
 
 const nlohmann::json* AssetBundle::Member(std::string_view name, const char* kind) const {
     auto entry = entries_.find(name);

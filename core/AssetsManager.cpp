@@ -6,15 +6,8 @@ namespace {
 
 // Bundle paths come from code and tables, but stay inside the data folder all the same.
 bool InsideFolder(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
-    std::string_view rest = path;
-    while (!rest.empty()) {
-        auto slash = rest.find('/');
-        std::string_view part = rest.substr(0, slash);
-        if (part == ".." || part == ".") return false;
-        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
-    }
-    return true;
+    std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
+    return !path.empty() && relative.is_relative() && !relative.empty() && *relative.begin() != "..";
 }
 
 }  // namespace
@@ -24,7 +17,9 @@ std::string AssetsManager::LoadText(std::string_view path, std::string_view defa
     return asset ? asset->text : std::string(defaultValue);
 }
 
-void AssetsManager::GC() { engine::Resources::UnloadUnusedAssets(); }
+void AssetsManager::GC() {
+    engine::Resources::UnloadUnusedAssets();
+}
 
 AssetBundle* AssetsManager::Bundle(std::string_view path) {
     if (!InsideFolder(path)) return nullptr;

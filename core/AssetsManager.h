@@ -60,7 +60,8 @@ AssetRef<T> AssetsManager::LoadPackaged(std::string_view path) {
     } else {
         static_assert(std::is_same_v<T, engine::GameObject> || std::is_base_of_v<engine::Component, T>,
                       "AssetsManager loads assets, layouts and the components of layout roots");
-        engine::GameObject* root = engine::Resources::LayoutExists(path) ? engine::Resources::LoadLayout(path) : nullptr;
+        engine::GameObject* root =
+            engine::Resources::LayoutExists(path) ? engine::Resources::LoadLayout(path) : nullptr;
         if constexpr (std::is_same_v<T, engine::GameObject>) {
             return root;
         } else {

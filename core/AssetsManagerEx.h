@@ -7,12 +7,11 @@
 
 #include <any>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
-
-#include <nlohmann/json.hpp>
 
 #include "core/AssetsManager.h"
 #include "engine/base/Log.h"
@@ -58,8 +57,7 @@ void AssetsManagerEx::LoadAsync(AssetsManager&, std::string_view path, Callback<
         engine::Resources::Defer([p, deliver = std::move(deliver)] { deliver(engine::Resources::TryLoad<T>(p)); });
     } else {
         engine::Resources::Defer([p, deliver = std::move(deliver)] {
-            engine::GameObject* root =
-                engine::Resources::LayoutExists(p) ? engine::Resources::LoadLayout(p) : nullptr;
+            engine::GameObject* root = engine::Resources::LayoutExists(p) ? engine::Resources::LoadLayout(p) : nullptr;
             if constexpr (std::is_same_v<T, engine::GameObject>) {
                 deliver(root);
             } else {

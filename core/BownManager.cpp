@@ -8,7 +8,9 @@
 #include "engine/base/Log.h"
 
 namespace {
-std::string PoolKey(int id) { return "bown" + std::to_string(id); }
+std::string PoolKey(int id) {
+    return "bown" + std::to_string(id);
+}
 }  // namespace
 
 void BownManager::Init(engine::Transform* newParent, int depth) {

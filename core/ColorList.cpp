@@ -8,4 +8,6 @@ const bool kRegistered =
     engine::RegisterComponent<ColorList>([](auto& type) { type.Field("colors", &ColorList::colors); });
 }  // namespace
 
-engine::Color ColorList::GetColor(int index) const { return UtilsCollections::GetByIndex(colors, index); }
+engine::Color ColorList::GetColor(int index) const {
+    return UtilsCollections::GetByIndex(colors, index);
+}

@@ -61,10 +61,9 @@ std::optional<int> Offset(std::string_view text) {
     if (text.size() < 5 || (text[0] != '+' && text[0] != '-')) return std::nullopt;
     std::string_view digits = text.substr(1);
     int h = 0, m = 0;
-    bool ok = digits.size() == 5 ? digits[2] == ':' && Number(digits.substr(0, 2), 2, 2, h) &&
-                                       Number(digits.substr(3, 2), 2, 2, m)
-                                 : digits.size() == 4 && Number(digits.substr(0, 2), 2, 2, h) &&
-                                       Number(digits.substr(2, 2), 2, 2, m);
+    bool ok = digits.size() == 5
+                  ? digits[2] == ':' && Number(digits.substr(0, 2), 2, 2, h) && Number(digits.substr(3, 2), 2, 2, m)
+                  : digits.size() == 4 && Number(digits.substr(0, 2), 2, 2, h) && Number(digits.substr(2, 2), 2, 2, m);
     if (!ok || h > 14 || m > 59) return std::nullopt;
     int seconds = h * 3600 + m * 60;
     return text[0] == '-' ? -seconds : seconds;
@@ -138,7 +137,9 @@ std::string_view Trim(std::string_view text) {
 
 }  // namespace
 
-std::optional<HttpDate::TimePoint> HttpDate::ParseGmt(std::string_view text) { return ParseImf(Trim(text), Zone::Gmt); }
+std::optional<HttpDate::TimePoint> HttpDate::ParseGmt(std::string_view text) {
+    return ParseImf(Trim(text), Zone::Gmt);
+}
 
 std::optional<HttpDate::TimePoint> HttpDate::ParseOffset(std::string_view text) {
     return ParseImf(Trim(text), Zone::Offset);

@@ -4,11 +4,17 @@
 
 #include "core/MapData.h"
 
-int KvPathBase::Type(const MapData& map) const { return map.GetPathTypeFrom(x, y); }
+int KvPathBase::Type(const MapData& map) const {
+    return map.GetPathTypeFrom(x, y);
+}
 
-bool KvPathBase::CanWalk(const MapData& map) const { return map.CanWalk(x, y, {}); }
+bool KvPathBase::CanWalk(const MapData& map) const {
+    return map.CanWalk(x, y, {});
+}
 
-bool KvPathBase::Contrast(const KvPathBase* other) const { return other && other->x == x && other->y == y; }
+bool KvPathBase::Contrast(const KvPathBase* other) const {
+    return other && other->x == x && other->y == y;
+}
 
 std::string KvPathBase::ToString() const {
     std::ostringstream out;

@@ -76,7 +76,9 @@ int KvPathFindBasePro::GetH(const KvPathBase* pos, const KvPathBase* end) const 
     return static_cast<int>(ENERGY_SCALE * std::sqrt(dx * dx + dy * dy));
 }
 
-int KvPathFindBasePro::GetF(const KvPathBase* pos, const KvPathBase* end) const { return GetG(pos) + GetH(pos, end); }
+int KvPathFindBasePro::GetF(const KvPathBase* pos, const KvPathBase* end) const {
+    return GetG(pos) + GetH(pos, end);
+}
 
 KvPathBase* KvPathFindBasePro::GetMinF_FromList(std::vector<KvPathBase*>& list, const KvPathBase* end) const {
     if (list.empty() || !end) return nullptr;
@@ -94,9 +96,13 @@ KvPathBase* KvPathFindBasePro::GetMinF_FromList(std::vector<KvPathBase*>& list, 
     return node;
 }
 
-bool KvPathFindBasePro::CanWalk(const KvPathBase* pos) const { return pos && CanWalk(pos->x, pos->y); }
+bool KvPathFindBasePro::CanWalk(const KvPathBase* pos) const {
+    return pos && CanWalk(pos->x, pos->y);
+}
 
-bool KvPathFindBasePro::CanWalk(int x, int y) const { return map_ && map_->CanWalk(x, y, paraments); }
+bool KvPathFindBasePro::CanWalk(int x, int y) const {
+    return map_ && map_->CanWalk(x, y, paraments);
+}
 
 bool KvPathFindBasePro::HasPathToRound(const KvPathBase* start, const KvPathBase* end) const {
     if (!start || !end) return false;

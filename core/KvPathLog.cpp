@@ -19,6 +19,12 @@ KvPathLog::Sink& CurrentSink() {
 
 }  // namespace
 
-void KvPathLog::SetSink(Sink sink) { CurrentSink() = sink ? std::move(sink) : Sink(DefaultSink); }
-void KvPathLog::Info(std::string_view message) { CurrentSink()(Level::Info, message); }
-void KvPathLog::Error(std::string_view message) { CurrentSink()(Level::Error, message); }
+void KvPathLog::SetSink(Sink sink) {
+    CurrentSink() = sink ? std::move(sink) : Sink(DefaultSink);
+}
+void KvPathLog::Info(std::string_view message) {
+    CurrentSink()(Level::Info, message);
+}
+void KvPathLog::Error(std::string_view message) {
+    CurrentSink()(Level::Error, message);
+}

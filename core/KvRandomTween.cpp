@@ -13,7 +13,9 @@ const bool kRegistered = engine::RegisterComponent<KvRandomTween>([](auto& type)
 });
 }  // namespace
 
-void KvRandomTween::PickInterval() { twTime = engine::Random::Range(tweenCd.x, tweenCd.y); }
+void KvRandomTween::PickInterval() {
+    twTime = engine::Random::Range(tweenCd.x, tweenCd.y);
+}
 
 void KvRandomTween::Play() {
     if (TweenPlayable* t = tweener.Get()) t->PlayFromStart();

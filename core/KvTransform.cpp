@@ -22,19 +22,19 @@ void KvTransform::StartTransform() {
 }
 
 void KvTransform::StopTransform() {
-    IsEnd = true;
-    if (!isOpen_) return;
-    isOpen_ = false;
-    EndLogic();
-    if (OnEnd) OnEnd(gameObject());
+    Finish(OnEnd);
 }
 
 void KvTransform::BeBreakTransform() {
+    Finish(OnBreak);
+}
+
+void KvTransform::Finish(const Callback& callback) {
     IsEnd = true;
     if (!isOpen_) return;
     isOpen_ = false;
     EndLogic();
-    if (OnBreak) OnBreak(gameObject());
+    if (callback) callback(gameObject());
 }
 
 void KvTransform::FixedUpdate() {

@@ -54,5 +54,7 @@ protected:
     void CountStep();
 
 private:
+    void Finish(const Callback& callback);
+
     bool isOpen_ = false;
 };

@@ -47,7 +47,9 @@ void MapData::SetPathType(int x, int y, int type) {
     line[x] = type;
 }
 
-int MapData::AjustPath(int val) { return std::clamp(val, TYPE_WALK, TYPE_MAX_COUNT); }
+int MapData::AjustPath(int val) {
+    return std::clamp(val, TYPE_WALK, TYPE_MAX_COUNT);
+}
 
 // The base map's cells are taken as they are.
 void MapData::ajustData() {}

@@ -15,9 +15,8 @@ namespace {
 
 // The entry's remote-switch steps. The home screen's refresh on the answer does nothing, so the entry's
 // handler is empty; assigning it (not adding) drops the handler the hub attached while starting.
-const bool kOnGetWebBackSlot = StartupSteps::Fill("NetParamsExtends.OnGetWebBack", [](ProjectEntry&) {
-    NetParamsExtends::inst().OnGetWebBack = [](bool) {};
-});
+const bool kOnGetWebBackSlot = StartupSteps::Fill(
+    "NetParamsExtends.OnGetWebBack", [](ProjectEntry&) { NetParamsExtends::inst().OnGetWebBack = [](bool) {}; });
 const bool kInitSlot = StartupSteps::Fill("NetParamsExtends::Init", [](ProjectEntry& entry) {
     NetParamsExtends::inst().Init(entry.appID, static_cast<NetParamsExtends::AndroidPlatform>(entry.platform));
 });
@@ -44,13 +43,20 @@ NetParams NetParamsExtends::Fallback() {
 
 std::string_view NetParamsExtends::PlatformName(AndroidPlatform platform) {
     switch (platform) {
-        case Google: return "Google";
-        case HuaWei: return "HuaWei";
-        case Vivo: return "Vivo";
-        case C360: return "C360";
-        case XiaoMi: return "XiaoMi";
-        case SamSung: return "SamSung";
-        case MeiZu: return "MeiZu";
+        case Google:
+            return "Google";
+        case HuaWei:
+            return "HuaWei";
+        case Vivo:
+            return "Vivo";
+        case C360:
+            return "C360";
+        case XiaoMi:
+            return "XiaoMi";
+        case SamSung:
+            return "SamSung";
+        case MeiZu:
+            return "MeiZu";
     }
     return "Google";
 }

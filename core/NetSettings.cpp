@@ -62,8 +62,7 @@ void NetSettings::AddOptions(engine::CommandLine& cl, Overrides& o) {
         };
     };
     cl.AddValueOption("--server-url", "URL", "the maker's server (remote switches)", address(o.serverUrl));
-    cl.AddValueOption("--time-url", "URL", "the page whose Date header gives the network time",
-                      address(o.netTimeUrl));
+    cl.AddValueOption("--time-url", "URL", "the page whose Date header gives the network time", address(o.netTimeUrl));
     cl.AddValueOption("--maker-time-url", "URL", "the maker's time page, used once the hub has started",
                       address(o.makerTimeUrl));
 }

@@ -15,13 +15,17 @@
 namespace {
 const bool kRegistered = engine::RegisterComponent<NetTimeMgr>();
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 }  // namespace
 
 std::string NetTimeMgr::url{NetSettings::kNetTimeUrl};
 std::string NetTimeMgr::makerTimeUrl{NetSettings::kMakerTimeUrl};
 
-void NetTimeMgr::Awake() { engine::DontDestroyOnLoad(gameObject()); }
+void NetTimeMgr::Awake() {
+    engine::DontDestroyOnLoad(gameObject());
+}
 
 engine::Routine NetTimeMgr::getNetTime() {
     engine::HttpRequest request = engine::HttpRequest::Get(url);
@@ -49,7 +53,9 @@ engine::Routine NetTimeMgr::getNetTime() {
     if (OnGetNetTimeSuccess) OnGetNetTimeSuccess(*time);
 }
 
-void NetTimeMgr::GetNetTime() { StartRoutine(getNetTime()); }
+void NetTimeMgr::GetNetTime() {
+    StartRoutine(getNetTime());
+}
 
 NetTimeMgr::TimePoint NetTimeMgr::GetNowTime() const {
     if (!isGetedNetTime_) return engine::WallClock::Now();

@@ -56,9 +56,13 @@ void PathMove::StartMove() {
     isStop = false;
 }
 
-engine::Vector3 PathMove::GetNextPos() const { return curList.empty() ? engine::Vector3::zero() : curList.front(); }
+engine::Vector3 PathMove::GetNextPos() const {
+    return curList.empty() ? engine::Vector3::zero() : curList.front();
+}
 
-void PathMove::ReversePos() { std::reverse(paths.begin(), paths.end()); }
+void PathMove::ReversePos() {
+    std::reverse(paths.begin(), paths.end());
+}
 
 void PathMove::DoFixedUpdate() {
     if (isStop) return;

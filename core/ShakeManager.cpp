@@ -9,11 +9,15 @@ namespace {
 
 const bool kInitSlot = StartupSteps::Fill("ShakeManager::Init", [](ProjectEntry&) { ShakeManager::inst().Init(); });
 
-std::string Key() { return engine::Application::productName() + "_IsOpenShake"; }
+std::string Key() {
+    return engine::Application::productName() + "_IsOpenShake";
+}
 
 }  // namespace
 
-void ShakeManager::Init() { isOpenShake_ = engine::Prefs::GetInt(Key(), 1) == 1; }
+void ShakeManager::Init() {
+    isOpenShake_ = engine::Prefs::GetInt(Key(), 1) == 1;
+}
 
 void ShakeManager::SetIsOpenShake(bool value) {
     isOpenShake_ = value;

@@ -9,8 +9,8 @@
 #include "engine/time/Time.h"
 
 namespace {
-const bool kRegistered = engine::RegisterComponent<ShowFPS>(
-    [](auto& type) { type.Field("UpdateInterval", &ShowFPS::UpdateInterval); });
+const bool kRegistered =
+    engine::RegisterComponent<ShowFPS>([](auto& type) { type.Field("UpdateInterval", &ShowFPS::UpdateInterval); });
 
 // The label's rectangle, given from the top-left corner as immediate-mode GUIs place things.
 constexpr float kLeft = 100.0f, kTop = 100.0f, kSize = 200.0f;

@@ -12,19 +12,26 @@
 
 namespace {
 
-const bool kRegistered = engine::RegisterComponent<SoundManager>(
-    [](auto& type) { type.Field("IsOneToggle", &SoundManager::IsOneToggle); });
+const bool kRegistered =
+    engine::RegisterComponent<SoundManager>([](auto& type) { type.Field("IsOneToggle", &SoundManager::IsOneToggle); });
 
 // Start-up: both switches from the store, one switch for music and effects once the app is wired.
-const bool kInitSlot = StartupSteps::Fill("SoundManager::Init", [](ProjectEntry&) { SoundManager::inst()->Init(false); });
+const bool kInitSlot =
+    StartupSteps::Fill("SoundManager::Init", [](ProjectEntry&) { SoundManager::inst()->Init(false); });
 const bool kOneToggleSlot =
     StartupSteps::Fill("SoundManager.IsOneToggle", [](ProjectEntry&) { SoundManager::inst()->IsOneToggle = true; });
 
-std::string Key(std::string_view suffix) { return engine::Application::productName() + std::string(suffix); }
+std::string Key(std::string_view suffix) {
+    return engine::Application::productName() + std::string(suffix);
+}
 
-bool ReadSwitch(std::string_view suffix) { return engine::Prefs::GetInt(Key(suffix), 1) == 1; }
+bool ReadSwitch(std::string_view suffix) {
+    return engine::Prefs::GetInt(Key(suffix), 1) == 1;
+}
 
-void SaveSwitch(std::string_view suffix, bool on) { engine::Prefs::SetInt(Key(suffix), on ? 1 : 0); }
+void SaveSwitch(std::string_view suffix, bool on) {
+    engine::Prefs::SetInt(Key(suffix), on ? 1 : 0);
+}
 
 }  // namespace
 
@@ -74,13 +81,17 @@ void SoundManager::PlayBgm(SoundClassify::BGMType type, float vol) {
     if (clip && hasBgm_) engine::MusicPlayer::Play(clip, vol, true);
 }
 
-void SoundManager::PlayBgmPrev() { PlayBgm(type_, prevVol_); }
+void SoundManager::PlayBgmPrev() {
+    PlayBgm(type_, prevVol_);
+}
 
 void SoundManager::StopBgm() {
     if (hasBgm_) engine::MusicPlayer::Stop();
 }
 
-void SoundManager::PlaySe(SoundClassify::SeType type, bool isLoop) { PlaySe(SoundClassify::GetSe(type), isLoop); }
+void SoundManager::PlaySe(SoundClassify::SeType type, bool isLoop) {
+    PlaySe(SoundClassify::GetSe(type), isLoop);
+}
 
 void SoundManager::PlaySe(std::string_view se, bool isLoop) {
     PlaySe(AssetsManager::inst().Load<engine::AudioClip>(se), isLoop);
@@ -91,7 +102,9 @@ void SoundManager::PlaySe(std::shared_ptr<engine::AudioClip> ac, bool isLoop) {
     Play(std::move(ac), isLoop);
 }
 
-void SoundManager::PlaySeMust(std::shared_ptr<engine::AudioClip> ac, bool isLoop) { Play(std::move(ac), isLoop); }
+void SoundManager::PlaySeMust(std::shared_ptr<engine::AudioClip> ac, bool isLoop) {
+    Play(std::move(ac), isLoop);
+}
 
 bool SoundManager::IsPlaying(const Source& source) const {
     return source.channel >= 0 && engine::EffectChannels::isPlaying(source.channel) &&
@@ -128,7 +141,9 @@ void SoundManager::Stop(Source& source) {
     source.clip.reset();
 }
 
-void SoundManager::StopSe(std::string_view path) { StopSe(AssetsManager::inst().Load<engine::AudioClip>(path)); }
+void SoundManager::StopSe(std::string_view path) {
+    StopSe(AssetsManager::inst().Load<engine::AudioClip>(path));
+}
 
 void SoundManager::StopSe(const std::shared_ptr<engine::AudioClip>& ac) {
     if (!ac) return;

@@ -2,10 +2,9 @@
 // A sprite group file ({"groups": [{"key": ..., "spNames": [...]}]}): named lists of picture names.
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 class Sprite;

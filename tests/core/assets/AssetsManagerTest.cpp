@@ -27,8 +27,8 @@ protected:
         auto file = engine::DataFolder::Get() / "resources" / path;
         std::filesystem::create_directories(file.parent_path());
         auto bytes = nlohmann::json::to_cbor(entries);
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return file;
     }
 
@@ -80,13 +80,16 @@ TEST_F(AssetsManagerTest, MissingPathsGiveNone) {
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
 
     EXPECT_EQ(mgr().LoadText("languageSet", "0"), "0");
-    EXPECT_EQ(mgr().LoadText("groups/other", ""), "{ \"groups\": [ { \"key\": \"k\", \"spNames\": [\"m\", \"n\"] } ] }\n");
+    EXPECT_EQ(mgr().LoadText("groups/other", ""),
+              "{ \"groups\": [ { \"key\": \"k\", \"spNames\": [\"m\", \"n\"] } ] }\n");
 }
 
 TEST_F(AssetsManagerTest, BundleFallbackUsesTheLastSegmentAndOpensEachFileOnce) {
     nlohmann::json entries = {
-        {"extra", {{"text", "from the bundle"}, {"image", FileBytes("sheets/green.png")},
-                   {"layout", {{"name", "bundled"}, {"children", {{{"name", "inner"}}}}}}}},
+        {"extra",
+         {{"text", "from the bundle"},
+          {"image", FileBytes("sheets/green.png")},
+          {"layout", {{"name", "bundled"}, {"children", {{{"name", "inner"}}}}}}}},
         {"other", {{"text", "another name"}}},
     };
     auto file = WriteBundle("downloads/extra", entries);

@@ -37,7 +37,9 @@ public:
 const bool kRegistered = engine::RegisterComponent<CaptureOnFrame>();
 
 // Each frame draws a 20 x 10 block at (30, 40) in a colour of its own on black.
-Color32 ColourOfFrame(int frame) { return {static_cast<std::uint8_t>(frame * 10), 200, 50, 255}; }
+Color32 ColourOfFrame(int frame) {
+    return {static_cast<std::uint8_t>(frame * 10), 200, 50, 255};
+}
 
 class CapScreenMgrTest : public AssetsFixture {
 protected:
@@ -105,9 +107,9 @@ TEST_F(CapScreenMgrTest, DeliversThePixelsOfTheFrameItWasAskedIn) {
     EXPECT_EQ(shot.GetPixel32(5, 15), (Color32{0, 0, 0, 255}));
 
     ASSERT_NE(edge->captured, nullptr);
-    EXPECT_EQ(edge->captured->GetPixel32(0, 0), (Color32{0, 0, 0, 0}));      // left of the screen
-    EXPECT_EQ(edge->captured->GetPixel32(9, 9), (Color32{0, 0, 0, 0}));      // above it
-    EXPECT_EQ(edge->captured->GetPixel32(5, 0), (Color32{0, 0, 0, 255}));    // on it
+    EXPECT_EQ(edge->captured->GetPixel32(0, 0), (Color32{0, 0, 0, 0}));    // left of the screen
+    EXPECT_EQ(edge->captured->GetPixel32(9, 9), (Color32{0, 0, 0, 0}));    // above it
+    EXPECT_EQ(edge->captured->GetPixel32(5, 0), (Color32{0, 0, 0, 255}));  // on it
 
     EXPECT_TRUE(empty->delivered);
     EXPECT_EQ(empty->captured, nullptr);

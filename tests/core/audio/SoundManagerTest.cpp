@@ -31,7 +31,8 @@ class SoundManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SingletonRegistry::ResetForTests();
-        harness = std::make_unique<engine::testing::Harness>(engine::testing::HarnessOptions{.width = 64, .height = 64});
+        harness =
+            std::make_unique<engine::testing::Harness>(engine::testing::HarnessOptions{.width = 64, .height = 64});
         savedRoot_ = engine::Resources::root();
         engine::Resources::SetRoot(kFixtures);
         engine::StandInRecord::Get().Clear();
@@ -85,11 +86,9 @@ TEST_F(SoundManagerTest, SwitchesReadTheirSavedValues) {
         bool openSe, openBgm;
     };
     const Case cases[] = {
-        {-1, -1, false, true, true},  // first start: both on
-        {0, 1, false, false, true},
-        {2, 1, false, false, true},   // anything but 1 is off
-        {1, 0, false, true, false},
-        {1, 0, true, true, true},     // one switch: music follows the effects switch
+        {-1, -1, false, true, true},                              // first start: both on
+        {0, 1, false, false, true},  {2, 1, false, false, true},  // anything but 1 is off
+        {1, 0, false, true, false},  {1, 0, true, true, true},    // one switch: music follows the effects switch
         {0, 1, true, false, false},
     };
     for (const auto& c : cases) {

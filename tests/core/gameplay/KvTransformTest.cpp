@@ -27,9 +27,9 @@ TEST_F(KvTransformTest, StepsAreTwoHundredthsWhateverTheEngineStep) {
     const Case cases[] = {
         {0.01f, 0.0f, 0.02f, 1, 1},
         {0.5f, 0.0f, 0.02f, 25, 25},
-        {0.5f, 0.0f, 0.01f, 25, 25},   // a shorter engine step does not change the count
+        {0.5f, 0.0f, 0.01f, 25, 25},  // a shorter engine step does not change the count
         {0.0f, 0.0f, 0.02f, 1, 1},
-        {0.1f, 0.05f, 0.02f, 5, 8},    // 0.02, 0.04, 0.06 count the delay, the step that passes it moves nothing
+        {0.1f, 0.05f, 0.02f, 5, 8},  // 0.02, 0.04, 0.06 count the delay, the step that passes it moves nothing
     };
     for (const auto& c : cases) {
         engine::Time::SetFixedDeltaTime(c.engineStep);

@@ -140,7 +140,7 @@ TEST_F(ShootLineTest, ABallPastTheRightWallIsMirroredInside) {
     EXPECT_NEAR(far->localPosition().x, 90.0f - 60.0f * std::sin(60.0f * engine::Mathf::Deg2Rad), 1e-3f);
     EXPECT_NEAR(far->localPosition().y, 30.0f, 1e-3f);
     EXPECT_NEAR(far->eulerAngles().z, 240.0f, 1e-2f);  // 180 - 300
-    engine::Transform* near = line->tfs[0].Get();  // inside the walls: the line's own angle
+    engine::Transform* near = line->tfs[0].Get();      // inside the walls: the line's own angle
     EXPECT_NEAR(near->eulerAngles().z, 300.0f, 1e-2f);
 }
 

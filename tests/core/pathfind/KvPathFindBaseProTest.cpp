@@ -191,7 +191,7 @@ TEST_F(PathFindTest, RingsAndSafePoints) {
         int ex, ey;
     };
     const Safe points[] = {
-        {3, 2, 1, true, 3, 2},  // a floor cell answers itself
+        {3, 2, 1, true, 3, 2},   // a floor cell answers itself
         {1, 1, 2, false, 0, 0},  // nothing within one ring
         {1, 1, 3, true, 3, 0},   // the ring at 2 holds (3,0) and (3,2): the left, right, bottom, top order gives (3,0)
         {1, 1, 0, false, 0, 0},

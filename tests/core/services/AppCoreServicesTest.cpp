@@ -59,7 +59,8 @@ TEST_F(AppCoreServicesTest, AssetsManagerLoadsTheClipsAndPicturesTheGamesName) {
 }
 
 TEST_F(AppCoreServicesTest, LoadSerializableObjReadsARecordOrGivesNone) {
-    auto groups = AssetsManagerEx::LoadSerializableObj<SpriteGroupsData>(AssetsManager::inst(), "chess/spriteGroup_data");
+    auto groups =
+        AssetsManagerEx::LoadSerializableObj<SpriteGroupsData>(AssetsManager::inst(), "chess/spriteGroup_data");
     ASSERT_TRUE(groups.has_value());
     EXPECT_FALSE(groups->groups.empty());
     EXPECT_FALSE(AssetsManagerEx::LoadSerializableObj<SpriteGroupsData>(AssetsManager::inst(), "nothing/here"));

@@ -14,7 +14,9 @@ struct Switches {
     bool operator==(const Switches&) const = default;
 };
 
-Switches Of(const NetParams& p) { return {p.isShowInter, p.isShowBanner, p.isShowVideo, p.isShowSelfAd, p.isParentCtrl}; }
+Switches Of(const NetParams& p) {
+    return {p.isShowInter, p.isShowBanner, p.isShowVideo, p.isShowSelfAd, p.isParentCtrl};
+}
 
 constexpr Switches kBefore{0, 0, 0, 0, 1};
 constexpr Switches kFallback{1, 1, 1, 1, 1};
@@ -36,20 +38,45 @@ TEST_F(NetParamsExtendsTest, TheRowOfThisAppAndVersionDecides) {
         bool answeredOk;
     };
     const std::vector<Case> cases = {
-        {"match", {200, R"({"list": [{"id": 3, "ver": "1.3", "ext": "other app"},
+        {"match",
+         {200, R"({"list": [{"id": 3, "ver": "1.3", "ext": "other app"},
                                      {"id": 7, "ver": "1.3", "ext": "mine", "extNover": "g", "isShowInter": 2, "isShowBanner": 1,
                                       "isShowVideo": 0, "isShowSelfAd": 1, "isParentCtrl": 0}]})"},
-         "1.3", {2, 1, 0, 1, 0}, "mine", "g", true},
-        {"anyver", {200, R"({"list": [{"id": 7, "ver": "0", "ext": "every version", "isShowBanner": 1}]})"},
-         "2.5", {0, 1, 0, 0, 0}, "every version", "", true},
+         "1.3",
+         {2, 1, 0, 1, 0},
+         "mine",
+         "g",
+         true},
+        {"anyver",
+         {200, R"({"list": [{"id": 7, "ver": "0", "ext": "every version", "isShowBanner": 1}]})"},
+         "2.5",
+         {0, 1, 0, 0, 0},
+         "every version",
+         "",
+         true},
         {"later", {200, kTwoRowsOf7}, "1.3", {1, 0, 1, 1, 0}, "second", "second-gift", true},
         {"earlier", {200, kTwoRowsOf7}, "1.2", {0, 1, 0, 0, 0}, "first", "first-gift", true},
-        {"lenient", {200, R"({"list": [{"id": "7", "ver": 1.3, "ext": "numbers as text", "isShowVideo": "1"}]})"},
-         "1.3", {0, 0, 1, 0, 0}, "numbers as text", "", true},
-        {"norow", {200, R"({"list": [{"id": 3, "ver": "0", "isShowBanner": 0, "extNover": "not ours"}]})"},
-         "1.3", kFallback, std::nullopt, "", true},
-        {"wrongver", {200, R"({"list": [{"id": 7, "ver": "1.1", "extNover": "seen", "isShowBanner": {"on": 1}}]})"},
-         "1.3", kFallback, std::nullopt, "seen", true},
+        {"lenient",
+         {200, R"({"list": [{"id": "7", "ver": 1.3, "ext": "numbers as text", "isShowVideo": "1"}]})"},
+         "1.3",
+         {0, 0, 1, 0, 0},
+         "numbers as text",
+         "",
+         true},
+        {"norow",
+         {200, R"({"list": [{"id": 3, "ver": "0", "isShowBanner": 0, "extNover": "not ours"}]})"},
+         "1.3",
+         kFallback,
+         std::nullopt,
+         "",
+         true},
+        {"wrongver",
+         {200, R"({"list": [{"id": 7, "ver": "1.1", "extNover": "seen", "isShowBanner": {"on": 1}}]})"},
+         "1.3",
+         kFallback,
+         std::nullopt,
+         "seen",
+         true},
         {"notjson", {200, "<html>maintenance</html>"}, "1.3", kFallback, std::nullopt, "", true},
         {"notalist", {200, R"({"list": 5})"}, "1.3", kFallback, std::nullopt, "", true},
         {"array", {200, R"([{"id": 7, "ver": "0"}])"}, "1.3", kFallback, std::nullopt, "", true},
@@ -65,8 +92,8 @@ TEST_F(NetParamsExtendsTest, TheRowOfThisAppAndVersionDecides) {
         SetAppVersion(c.version);
         if (c.reply.status != 0) server.SetList(c.name, c.reply);
         auto& net = NetParamsExtends::inst();
-        net.serverUrl = c.reply.status != 0 ? server.Url("/" + std::string(c.name) + "/")
-                                            : WebTestServer::RefusedUrl("/refused/");
+        net.serverUrl =
+            c.reply.status != 0 ? server.Url("/" + std::string(c.name) + "/") : WebTestServer::RefusedUrl("/refused/");
         std::vector<bool> answers;
         net.OnGetWebBack = [&answers](bool ok) { answers.push_back(ok); };
 
@@ -92,8 +119,9 @@ TEST_F(NetParamsExtendsTest, ListAddressAndPlatformNames) {
     auto& net = NetParamsExtends::inst();
     net.serverUrl = "https://example.test/apps/";
     const std::pair<NetParamsExtends::AndroidPlatform, const char*> names[] = {
-        {NetParamsExtends::Google, "Google"}, {NetParamsExtends::HuaWei, "HuaWei"}, {NetParamsExtends::Vivo, "Vivo"},
-        {NetParamsExtends::C360, "C360"},     {NetParamsExtends::XiaoMi, "XiaoMi"}, {NetParamsExtends::SamSung, "SamSung"},
+        {NetParamsExtends::Google, "Google"}, {NetParamsExtends::HuaWei, "HuaWei"},
+        {NetParamsExtends::Vivo, "Vivo"},     {NetParamsExtends::C360, "C360"},
+        {NetParamsExtends::XiaoMi, "XiaoMi"}, {NetParamsExtends::SamSung, "SamSung"},
         {NetParamsExtends::MeiZu, "MeiZu"}};
     for (auto [platform, name] : names) {
         net.platformAndroid = platform;

@@ -34,21 +34,22 @@ public:
         // One request a connection, so stopping never waits for an idle keep-alive.
         server_.set_keep_alive_max_count(1);
         server_.set_keep_alive_timeout(1);
-        server_.Get(R"(/(\w+)/table/Android/(\w+)/NetParams.txt)", [this](const httplib::Request& req, httplib::Response& res) {
-            Reply reply;
-            {
-                std::lock_guard lock(mutex_);
-                auto it = lists_.find(req.matches[1].str() + "/" + req.matches[2].str());
-                if (it == lists_.end()) {
-                    res.status = 404;
-                    return;
-                }
-                reply = it->second;
-            }
-            if (reply.slow) HoldUntilReleased();
-            res.status = reply.status;
-            res.set_content(reply.body, "text/plain");
-        });
+        server_.Get(R"(/(\w+)/table/Android/(\w+)/NetParams.txt)",
+                    [this](const httplib::Request& req, httplib::Response& res) {
+                        Reply reply;
+                        {
+                            std::lock_guard lock(mutex_);
+                            auto it = lists_.find(req.matches[1].str() + "/" + req.matches[2].str());
+                            if (it == lists_.end()) {
+                                res.status = 404;
+                                return;
+                            }
+                            reply = it->second;
+                        }
+                        if (reply.slow) HoldUntilReleased();
+                        res.status = reply.status;
+                        res.set_content(reply.body, "text/plain");
+                    });
         server_.Get(R"(/date/(\w+))", [](const httplib::Request& req, httplib::Response& res) {
             std::string kind = req.matches[1].str();
             if (kind == "gmt") res.set_header("Date", "Tue, 15 Nov 1994 08:12:31 GMT");
