@@ -130,7 +130,7 @@ void EventSystem::Process() {
         ExecuteEvents::Execute(go, data, &IUpdateSelectedHandler::OnUpdateSelected);
     }
     // A phone has no hover; in forced-touch mode the mouse is finger 0.
-    if (Input::touchCount() > 0 || Input::forcedTouch())
+    if (Input::touchCount() > 0 || Input::forcedTouch() || Input::mouseFollowsFinger())
         ProcessTouches();
     else
         ProcessMouse();

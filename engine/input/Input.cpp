@@ -32,6 +32,10 @@ struct State {
     std::vector<Touch> touches;
     bool multiTouch = true;
     bool forced = false;
+    bool simulateMouse = true;
+    std::int64_t mouseFinger = 0;  // the finger driving the mouse; 0 when none
+    bool mouseFingerActive = false;
+    bool mouseIsFinger = false;
     std::array<bool, static_cast<int>(KeyCode::Count)> keyHeld{}, keyDown{}, keyUp{};
     bool anyDown = false;
 };
@@ -67,6 +71,29 @@ Finger* FindFinger(std::int64_t sdlId) {
     return nullptr;
 }
 
+// The first real finger stands in for the mouse's left button.
+void MouseFromFinger(std::int64_t sdlId, Vector2 position, int action) {
+    auto& s = S();
+    if (!s.simulateMouse || sdlId == kMouseFinger) return;
+    s.mouseIsFinger = true;
+    if (action == 0) {
+        if (s.mouseFingerActive) return;
+        s.mouseFinger = sdlId;
+        s.mouseFingerActive = true;
+        s.mouse = position;
+        s.down[0] = true;
+        s.held[0] = true;
+        return;
+    }
+    if (!s.mouseFingerActive || s.mouseFinger != sdlId) return;
+    s.mouse = position;
+    if (action == 2) {
+        s.up[0] = true;
+        s.held[0] = false;
+        s.mouseFingerActive = false;
+    }
+}
+
 void FingerDown(std::int64_t sdlId, Vector2 position) {
     auto& s = S();
     if (FindFinger(sdlId)) return;
@@ -84,6 +111,7 @@ void FingerDown(std::int64_t sdlId, Vector2 position) {
     if (!s.multiTouch)
         f.ignored = std::any_of(s.fingers.begin(), s.fingers.end(), [](const Finger& g) { return !g.ignored; });
     s.fingers.push_back(f);
+    if (!f.ignored) MouseFromFinger(sdlId, position, 0);
     RebuildTouches();
 }
 
@@ -93,6 +121,7 @@ void FingerMove(std::int64_t sdlId, Vector2 position) {
     f->delta += position - f->position;
     f->position = position;
     if (f->phase != TouchPhase::Began) f->phase = TouchPhase::Moved;
+    MouseFromFinger(sdlId, position, 1);
     RebuildTouches();
 }
 
@@ -105,6 +134,7 @@ void FingerUp(std::int64_t sdlId, Vector2 position, bool canceled) {
         f->endPending = true;
     else
         f->phase = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+    MouseFromFinger(sdlId, position, 2);
     RebuildTouches();
 }
 
@@ -175,6 +205,10 @@ bool Input::GetKeyDown(KeyCode key) { return key != KeyCode::None && S().keyDown
 bool Input::GetKeyUp(KeyCode key) { return key != KeyCode::None && S().keyUp[static_cast<int>(key)]; }
 bool Input::anyKeyDown() { return S().anyDown; }
 
+bool Input::simulateMouseWithTouches() { return S().simulateMouse; }
+void Input::SetSimulateMouseWithTouches(bool simulate) { S().simulateMouse = simulate; }
+bool Input::mouseFollowsFinger() { return S().mouseIsFinger; }
+
 void Input::SetForcedTouch(bool forced) {
     auto& s = S();
     if (s.forced == forced) return;
@@ -209,12 +243,14 @@ bool Input::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return true;  // made up from a finger
+            s.mouseIsFinger = false;
             s.mouse = ScreenOf(float(event.motion.x), float(event.motion.y));
             if (s.forced && s.held[0]) FingerMove(kMouseFinger, s.mouse);
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (event.button.which == SDL_TOUCH_MOUSEID) return true;
+            s.mouseIsFinger = false;
             int b = ButtonOf(event.button.button);
             s.mouse = ScreenOf(float(event.button.x), float(event.button.y));
             if (b < 0) return true;
@@ -338,10 +374,11 @@ void Input::PushKey(KeyCode key, bool down) {
 
 void Input::Reset() {
     auto& s = S();
-    bool multiTouch = s.multiTouch, forced = s.forced;
+    bool multiTouch = s.multiTouch, forced = s.forced, simulate = s.simulateMouse;
     s = State{};
     s.multiTouch = multiTouch;
     s.forced = forced;
+    s.simulateMouse = simulate;
 }
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 // The mouse is the pointer of the desktop. SDL's touch fingers are touches; the mouse events SDL makes up
 // from touches are dropped, so a finger is never counted twice. With multi-touch off only the first finger
 // down counts until it lifts. In forced-touch mode (tests of the phone's paths) the mouse's left button acts
-// as finger 0 and touches are reported as on a phone.
+// as finger 0 and touches are reported as on a phone. The first finger also drives the mouse's state
+// (simulateMouseWithTouches), while the event system takes fingers, not the mouse, whenever one is down.
 
 #include <vector>
 
@@ -37,6 +38,13 @@ public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool anyKeyDown();
+
+    // The first finger also moves the mouse and its left button, as a phone's runtime does, so code that
+    // polls the mouse follows a finger too (on by default).
+    static bool simulateMouseWithTouches();
+    // True while the mouse's state last came from a finger (the event system then has no hovering mouse).
+    static bool mouseFollowsFinger();
+    static void SetSimulateMouseWithTouches(bool simulate);
 
     // Tests of the phone's paths: the mouse's left button becomes finger 0.
     static void SetForcedTouch(bool forced);

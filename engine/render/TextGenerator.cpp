@@ -66,10 +66,11 @@ public:
         const float rectH = settings_.rect.height * scale_, rectW = settings_.rect.width * scale_;
         int count = static_cast<int>(allLines.size());
         if (truncate) {
-            // A line is kept while its em fits in the rectangle.
-            int fit = 0;
+            // A line is kept while its em fits in the rectangle; the first always shows, so a rectangle a
+            // little too short for its text never hides it altogether.
+            int fit = 1;
             while (fit < count && fit * lineAdvance + pixelSize_ <= rectH + 0.5f) ++fit;
-            count = fit;
+            count = std::min(count, fit);
         }
         layout.lineCount = count;
         if (count == 0) return layout;

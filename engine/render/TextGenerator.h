@@ -1,7 +1,8 @@
 #pragma once
 // Lays a string out in a rectangle: pieces from the font chain (glyphs, clusters, shaped words), lines
 // broken at spaces or between CJK characters (and "\n"), right-to-left runs put in visual order, each line
-// aligned, the lines spaced and, when asked, cut to the lines that fit. Output is one quad per piece.
+// aligned, the lines spaced and, when asked, cut to the lines that fit (the first line always shows).
+// Output is one quad per piece.
 
 #include <string_view>
 #include <vector>

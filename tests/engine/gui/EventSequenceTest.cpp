@@ -40,6 +40,17 @@ public:
     }
 };
 
+class MouseWatch : public Component {
+    ENGINE_COMPONENT(MouseWatch)
+public:
+    bool down = false, up = false;
+    Vector3 at;
+    void Update() override {
+        down = down || Input::GetMouseButtonDown(0);
+        up = up || Input::GetMouseButtonUp(0);
+        if (Input::GetMouseButton(0)) at = Input::mousePosition();
+    }
+};
 class EventSequence : public ::testing::Test {
 protected:
     EventSequence() : ui(h) {
@@ -181,6 +192,22 @@ TEST_F(EventSequence, FingersHaveNoHoverAndMultiTouchOffKeepsTheFirst) {
     seq = Take();
     EXPECT_NE(std::find(seq.begin(), seq.end(), "target:click"), seq.end());
     EXPECT_NE(std::find(seq.begin(), seq.end(), "button:click"), seq.end());
+}
+
+TEST_F(EventSequence, TheFirstFingerAlsoMovesTheMouseWithoutHovering) {
+    auto* watch = GameObject::Create("watch")->AddComponent<MouseWatch>();
+    h.Step();
+    Input::PushFinger(Input::PointerAction::Down, 3, {250, 250});
+    h.Step();
+    EXPECT_TRUE(watch->down);
+    EXPECT_NEAR(watch->at.x, 250, 1e-3f);
+    EXPECT_NEAR(watch->at.y, 250, 1e-3f);
+    Input::PushFinger(Input::PointerAction::Up, 3, {250, 250});
+    h.Step(3);
+    EXPECT_TRUE(watch->up);
+    // The tap came once, from the finger, and the mouse left behind does not hover.
+    EXPECT_EQ(Take(), (Seq{"button:enter", "panel:enter", "button:down", "button:up", "button:click",
+                           "button:exit", "panel:exit"}));
 }
 
 TEST_F(EventSequence, HandlersMayDestroyWhatTheyHandle) {

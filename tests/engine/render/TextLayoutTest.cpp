@@ -86,12 +86,12 @@ TEST(TextLayout, AlignsSpacesAndTruncatesLines) {
     };
     EXPECT_NEAR(baselineGap(2.0f), baselineGap(1.0f) * 2, 1.0f);
 
-    // Truncation keeps the lines whose em fits; overflow keeps them all.
+    // Truncation keeps the lines whose em fits (the first always); overflow keeps them all.
     auto box = Box(300, 30);
     EXPECT_EQ(TextGenerator::Generate(font, "a\nb\nc", box).lineCount, 1);
     box.verticalOverflow = VerticalWrapMode::Overflow;
     EXPECT_EQ(TextGenerator::Generate(font, "a\nb\nc", box).lineCount, 3);
-    EXPECT_EQ(TextGenerator::Generate(font, "a", Box(300, 10)).lineCount, 0);
+    EXPECT_EQ(TextGenerator::Generate(font, "a\nb", Box(300, 10)).lineCount, 1);
     EXPECT_GT(TextGenerator::PreferredHeight(font, "a\nb\nc", Box(300, 30)), 60);
 }
 
