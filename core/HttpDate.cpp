@@ -1,5 +1,7 @@
 #include "core/HttpDate.h"
 
+#include "engine/base/AsciiText.h"
+
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -16,18 +18,10 @@ constexpr std::array<std::string_view, 7> kLongDays = {"Sunday",   "Monday", "Tu
 constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-bool SameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 template <std::size_t N>
 int IndexOf(const std::array<std::string_view, N>& names, std::string_view word) {
     for (std::size_t i = 0; i < N; ++i)
-        if (SameText(names[i], word)) return static_cast<int>(i);
+        if (engine::EqualsNoCase(names[i], word)) return static_cast<int>(i);
     return -1;
 }
 
@@ -90,7 +84,7 @@ std::optional<HttpDate::TimePoint> ParseImf(std::string_view text, Zone zone) {
     if (weekday < 0 || mon < 1 || !Number(w[1], 1, 2, d) || !Number(w[3], 4, 4, y) || !Clock(w[4], h, m, s))
         return std::nullopt;
     int offset = 0;
-    bool literal = SameText(w[5], "GMT") || (zone == Zone::Any && SameText(w[5], "UTC"));
+    bool literal = engine::EqualsNoCase(w[5], "GMT") || (zone == Zone::Any && engine::EqualsNoCase(w[5], "UTC"));
     if (zone == Zone::Gmt || (zone == Zone::Any && literal)) {
         if (!literal) return std::nullopt;
     } else {
@@ -104,7 +98,7 @@ std::optional<HttpDate::TimePoint> ParseImf(std::string_view text, Zone zone) {
 // "Weekday, dd-MMM-yy HH:mm:ss GMT"
 std::optional<HttpDate::TimePoint> ParseRfc850(std::string_view text) {
     auto w = Words(text);
-    if (w.size() != 4 || w[0].size() < 2 || w[0].back() != ',' || !SameText(w[3], "GMT")) return std::nullopt;
+    if (w.size() != 4 || w[0].size() < 2 || w[0].back() != ',' || !engine::EqualsNoCase(w[3], "GMT")) return std::nullopt;
     int weekday = IndexOf(kLongDays, w[0].substr(0, w[0].size() - 1));
     std::string_view date = w[1];
     if (weekday < 0 || date.size() != 9 || date[2] != '-' || date[6] != '-') return std::nullopt;
@@ -129,24 +123,18 @@ std::optional<HttpDate::TimePoint> ParseAsctime(std::string_view text) {
     return Build(weekday, y, mon, d, h, m, s, 0);
 }
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
-
 }  // namespace
 
 std::optional<HttpDate::TimePoint> HttpDate::ParseGmt(std::string_view text) {
-    return ParseImf(Trim(text), Zone::Gmt);
+    return ParseImf(engine::TrimAscii(text), Zone::Gmt);
 }
 
 std::optional<HttpDate::TimePoint> HttpDate::ParseOffset(std::string_view text) {
-    return ParseImf(Trim(text), Zone::Offset);
+    return ParseImf(engine::TrimAscii(text), Zone::Offset);
 }
 
 std::optional<HttpDate::TimePoint> HttpDate::ParseAny(std::string_view text) {
-    text = Trim(text);
+    text = engine::TrimAscii(text);
     if (auto t = ParseImf(text, Zone::Any)) return t;
     if (auto t = ParseImf(text, Zone::Offset)) return t;
     if (auto t = ParseRfc850(text)) return t;

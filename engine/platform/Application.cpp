@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 
+#include "engine/base/AsciiText.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -35,15 +37,6 @@ std::string_view SchemeOf(std::string_view url) {
     auto colon = url.find(':');
     if (colon == std::string_view::npos || colon == 0) return {};
     return url.substr(0, colon);
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
 }
 
 bool AllowedScheme(std::string_view scheme) {

@@ -1,16 +1,12 @@
 #include "engine/platform/SystemLanguage.h"
 
+#include "engine/base/AsciiText.h"
+
 #include <cctype>
 #include <string>
 
 namespace engine {
 namespace {
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 struct Code {
     std::string_view code;
@@ -44,7 +40,7 @@ SystemLanguage Chinese(std::string_view rest) {
 SystemLanguage SystemLanguageFromLocale(std::string_view locale) {
     // Drop the encoding and modifier: "zh_TW.UTF-8@euro".
     locale = locale.substr(0, locale.find_first_of(".@"));
-    std::string tag = Lower(locale);
+    std::string tag = ToLowerAscii(locale);
     std::size_t split = tag.find_first_of("_-");
     std::string_view language = std::string_view(tag).substr(0, split);
     std::string_view rest = split == std::string::npos ? std::string_view{} : std::string_view(tag).substr(split);
