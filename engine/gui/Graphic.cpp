@@ -4,6 +4,7 @@
 
 #include "engine/gui/BaseMeshEffect.h"
 #include "engine/gui/Canvas.h"
+#include "engine/gui/LayoutRebuilder.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/render/AssetProperty.h"
 #include "engine/render/Camera.h"
@@ -107,9 +108,20 @@ void Graphic::SetVerticesDirty() {
 
 void Graphic::SetMaterialDirty() { Scene::MarkChanged(); }
 
-void Graphic::OnEnable() { SetAllDirty(); }
+void Graphic::SetLayoutDirty() { LayoutRebuilder::MarkLayoutForRebuild(rectTransform()); }
+
+void Graphic::OnEnable() {
+    SetAllDirty();
+    SetLayoutDirty();
+}
+
+void Graphic::OnTransformParentChanged() {
+    SetAllDirty();
+    SetLayoutDirty();
+}
 
 void Graphic::OnDisable() {
+    SetLayoutDirty();
     // A fade stops where it is; the tint keeps its value.
     fade_.reset();
     Scene::MarkChanged();

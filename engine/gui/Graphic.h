@@ -53,6 +53,9 @@ public:
 
     void SetAllDirty();
     virtual void SetVerticesDirty();
+    // What the graphic asks a layout for changed (a text's string, an image's sprite): the layout it takes
+    // part in is laid out again before the next frame.
+    void SetLayoutDirty();
     void SetMaterialDirty();
     virtual void SetNativeSize() {}
     // A further test of a hit inside the rectangle (an image's alpha); true by default.
@@ -65,7 +68,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnTransformParentChanged() override { SetAllDirty(); }
+    void OnTransformParentChanged() override;
 
     // Advances the running fades; the gui module calls it once a frame.
     static void UpdateFades();

@@ -91,14 +91,17 @@ void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
     if (sprite == sprite_) return;
     sprite_ = std::move(sprite);
     SetAllDirty();
+    SetLayoutDirty();
 }
 void Image::SetOverrideSprite(std::shared_ptr<Sprite> sprite) {
     overrideSprite_ = std::move(sprite);
     SetAllDirty();
+    SetLayoutDirty();
 }
 void Image::SetType(Type type) {
     type_ = type;
     SetVerticesDirty();
+    SetLayoutDirty();
 }
 void Image::SetPreserveAspect(bool preserve) {
     preserveAspect_ = preserve;
@@ -130,6 +133,7 @@ void Image::SetFillOrigin(int origin) {
 void Image::SetPixelsPerUnitMultiplier(float multiplier) {
     pixelsPerUnitMultiplier_ = std::max(0.01f, multiplier);
     SetVerticesDirty();
+    SetLayoutDirty();
 }
 
 const Texture* Image::mainTexture() const {

@@ -52,20 +52,24 @@ void Text::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     SetVerticesDirty();
+    SetLayoutDirty();
 }
 void Text::SetFont(std::shared_ptr<Font> font) {
     font_ = std::move(font);
     SetAllDirty();
+    SetLayoutDirty();
 }
 void Text::SetFontSize(int size) {
     size = std::max(size, 0);
     if (size == fontSize_) return;
     fontSize_ = size;
     SetVerticesDirty();
+    SetLayoutDirty();
 }
 void Text::SetLineSpacing(float spacing) {
     lineSpacing_ = spacing;
     SetVerticesDirty();
+    SetLayoutDirty();
 }
 void Text::SetAlignment(TextAnchor alignment) {
     alignment_ = alignment;
@@ -74,10 +78,12 @@ void Text::SetAlignment(TextAnchor alignment) {
 void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
     horizontalOverflow_ = mode;
     SetVerticesDirty();
+    SetLayoutDirty();
 }
 void Text::SetVerticalOverflow(VerticalWrapMode mode) {
     verticalOverflow_ = mode;
     SetVerticesDirty();
+    SetLayoutDirty();
 }
 
 Font& Text::UsedFont() const { return font_ ? *font_ : *Font::Default(); }

@@ -1,0 +1,24 @@
+#include "engine/gui/HorizontalLayoutGroup.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+namespace {
+const bool kRegistered = RegisterComponent<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup>();
+}
+
+void HorizontalLayoutGroup::CalculateLayoutInputHorizontal() {
+    LayoutGroup::CalculateLayoutInputHorizontal();
+    CalcAlongAxis(0, false);
+}
+void HorizontalLayoutGroup::CalculateLayoutInputVertical() {
+    CalcAlongAxis(1, false);
+}
+void HorizontalLayoutGroup::SetLayoutHorizontal() {
+    SetChildrenAlongAxis(0, false);
+}
+void HorizontalLayoutGroup::SetLayoutVertical() {
+    SetChildrenAlongAxis(1, false);
+}
+
+}  // namespace engine

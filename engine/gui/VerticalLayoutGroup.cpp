@@ -1,0 +1,24 @@
+#include "engine/gui/VerticalLayoutGroup.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+namespace {
+const bool kRegistered = RegisterComponent<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup>();
+}
+
+void VerticalLayoutGroup::CalculateLayoutInputHorizontal() {
+    LayoutGroup::CalculateLayoutInputHorizontal();
+    CalcAlongAxis(0, true);
+}
+void VerticalLayoutGroup::CalculateLayoutInputVertical() {
+    CalcAlongAxis(1, true);
+}
+void VerticalLayoutGroup::SetLayoutHorizontal() {
+    SetChildrenAlongAxis(0, true);
+}
+void VerticalLayoutGroup::SetLayoutVertical() {
+    SetChildrenAlongAxis(1, true);
+}
+
+}  // namespace engine
