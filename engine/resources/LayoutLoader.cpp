@@ -94,8 +94,10 @@ private:
             ctx_.Error("unknown component class; skipped");
             return;
         }
-        // An entry for a class the object already has (a transform, or a nested layout's root) edits it.
-        Component* target = go.GetComponent(type);
+        // An entry for a class the object already has (a transform, or a nested layout's root) edits it;
+        // "add": true adds another one (two tweens of one kind on an object).
+        const bool add = entry.contains("add") && entry["add"].is_boolean() && entry["add"].get<bool>();
+        Component* target = add ? nullptr : go.GetComponent(type);
         if (!target || target->ClassName() != type) target = go.AddComponent(type);
         if (!target) return;
         ComponentRegistry::Read(*target, entry, ctx_);

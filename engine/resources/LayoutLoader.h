@@ -8,7 +8,8 @@
 //                   { "layout": "UI/closeButton", "name": "btnClose", "components": [ overrides ] } ] }
 //
 // A child with "layout" copies another layout in its place; its own name, active flag and component entries
-// override the copy's root (entries for a class the root lacks add it). References between objects are
+// override the copy's root (entries for a class the root lacks add it). An entry for a class the object
+// already has edits that component, unless it says "add": true, which adds another. References between objects are
 // paths from this layout's root. Errors (bad JSON, unknown class or property, wrong types, missing paths)
 // are logged with the layout and object path; the rest of the layout still loads.
 

@@ -71,7 +71,7 @@ void ComponentRegistry::Read(Component& component, const nlohmann::json& object,
     const auto& props = Flat(component.ClassName());
     for (auto it = object.begin(); it != object.end(); ++it) {
         const std::string& key = it.key();
-        if (key == "type") continue;
+        if (key == "type" || key == "add") continue;
         ctx.property = key;
         if (key == "enabled") {
             bool enabled = true;

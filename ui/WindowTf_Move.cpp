@@ -1,0 +1,21 @@
+#include "ui/WindowTf_Move.h"
+
+#include "ui/Window.h"
+#include "ui/WindowManager.h"
+#include "ui/WindowTransformManager.h"
+
+void WindowTf_Move::DoPlay(Window* win) {
+    auto onEnd = TakeOnEnd();
+    WindowTransformManager& tm = WindowTransformManager::inst();
+    // A window already sliding ends that slide first.
+    tm.CompleteSlidesOf(win);
+    WindowManager& wm = WindowManager::inst();
+    Window* previous = wm.topWindow();
+    win->Show();
+    if (!previous || previous == win) {
+        if (onEnd) onEnd();
+        return;
+    }
+    wm.SetTopUnExcuteShowTop(previous);
+    ienum = tm.StartSlide(win, false, from, to, duration, std::move(onEnd));
+}
