@@ -1,0 +1,211 @@
+// Buttons with their click sound, the click cooldown on the monotonic clock, the press scale, holds across a
+// change of the device clock, and the null-safe UI helpers.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "core/SoundManager.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/Text.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerEventData.h"
+#include "engine/platform/WallClock.h"
+#include "engine/testing/UiDriver.h"
+#include "tests/ui/UiHarnessFixture.h"
+#include "ui/FingerHoldOnComponent.h"
+#include "ui/UIManager.h"
+#include "ui/UtilsOrielUI.h"
+#include "ui/Window.h"
+#include "ui/ZinButton.h"
+#include "ui/ZinClickComponentOG.h"
+#include "ui/ZinTweenAlpha.h"
+#include "ui/ZinTweenScale.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+class ClickTest : public UiHarnessFixture {
+protected:
+    ClickTest() {
+        UIManager::inst().Init();
+        SoundManager::inst()->Init(false);
+    }
+    GameObject* Box(const std::string& name) {
+        GameObject* go = MakeUi(name, harness->Find("UIEngine/windows"));
+        static_cast<engine::RectTransform*>(go->transform())->SetSizeDelta({300, 200});
+        go->AddComponent<engine::Image>();
+        return go;
+    }
+    void AdvanceClock(double seconds) { harness->engine().virtualClock()->Advance(seconds); }
+};
+
+TEST_F(ClickTest, ZinButtonPlaysItsSoundThenReports) {
+    auto* btn = Box("btn")->AddComponent<ZinButton>();
+    std::vector<GameObject*> clicked;
+    btn->OnClick.Add([&](GameObject* go) { clicked.push_back(go); });
+    Step(2);
+    const int before = SoundManager::inst()->effectSourceCount();
+    engine::testing::UiDriver ui(*harness);
+    EXPECT_TRUE(ui.Tap("UIEngine/windows/btn"));
+    EXPECT_EQ(clicked, std::vector<GameObject*>{btn->gameObject()});
+    EXPECT_EQ(SoundManager::inst()->effectSourceCount(), before + 1);
+    btn->hasClickSe = false;
+    ui.Tap("UIEngine/windows/btn");
+    EXPECT_EQ(clicked.size(), 2u);
+}
+
+TEST_F(ClickTest, CooldownOf200MillisecondsOnTheMonotonicClock) {
+    auto* click = Box("click")->AddComponent<ZinClickComponentOG>();
+    int clicks = 0;
+    click->OnClick.Add([&](GameObject*) { ++clicks; });
+    engine::PointerEventData e;
+    // Exact binary fractions, so the milliseconds are what they say.
+    AdvanceClock(1.0);
+    click->OnPointerClick(e);  // the first click is taken even right after start
+    EXPECT_EQ(clicks, 1);
+    const int sounds = SoundManager::inst()->effectSourceCount();
+    AdvanceClock(0.19921875);  // 199.2 ms later
+    click->OnPointerClick(e);
+    EXPECT_EQ(clicks, 1);  // dropped entirely: no sound either
+    EXPECT_EQ(SoundManager::inst()->effectSourceCount(), sounds);
+    AdvanceClock(0.0009765625);  // 200.2 ms after the accepted one
+    click->OnPointerClick(e);
+    EXPECT_EQ(clicks, 2);
+    // The device clock going back an hour changes nothing.
+    engine::WallClock::Advance(std::chrono::hours(-1));
+    AdvanceClock(0.25);
+    click->OnPointerClick(e);
+    EXPECT_EQ(clicks, 3);
+    engine::WallClock::Reset();
+    click->cd = 0;  // off
+    click->OnPointerClick(e);
+    click->OnPointerClick(e);
+    EXPECT_EQ(clicks, 5);
+}
+
+TEST_F(ClickTest, PressScalesDownAndBackWithUpOnExitAndRelease) {
+    GameObject* go = Box("press");
+    auto* click = go->AddComponent<ZinClickComponentOG>();
+    int downs = 0, ups = 0;
+    click->OnDown.Add([&](GameObject*) { ++downs; });
+    click->OnUp.Add([&](GameObject*) { ++ups; });
+    Step(2);
+    engine::testing::UiDriver ui(*harness);
+    auto centre = ui.ScreenCenter("UIEngine/windows/press");
+    engine::Input::PushMouse(engine::Input::PointerAction::Move, *centre);
+    Step();
+    engine::Input::PushMouse(engine::Input::PointerAction::Down, *centre);
+    Step();
+    EXPECT_EQ(downs, 1);
+    harness->StepSeconds(0.15);
+    EXPECT_NEAR(go->transform()->localScale().x, 0.9f, 1e-4f);
+    auto* tw = go->GetComponent<ZinTweenScale>();
+    ASSERT_NE(tw, nullptr);
+    EXPECT_FLOAT_EQ(tw->duration, 0.12f);
+    // Leaves, then lifts elsewhere: OnUp twice, back to full size.
+    engine::Input::PushMouse(engine::Input::PointerAction::Move, {1000, 1800});
+    Step();
+    EXPECT_EQ(ups, 1);
+    engine::Input::PushMouse(engine::Input::PointerAction::Up, {1000, 1800});
+    Step();
+    EXPECT_EQ(ups, 2);
+    harness->StepSeconds(0.15);
+    EXPECT_NEAR(go->transform()->localScale().x, 1.0f, 1e-4f);
+}
+
+TEST_F(ClickTest, HoldAcrossADeviceClockJump) {
+    GameObject* go = Box("hold");
+    auto* hold = go->AddComponent<FingerHoldOnComponent>();
+    std::vector<float> held;
+    int downs = 0;
+    hold->OnDown.Add([&] { ++downs; });
+    hold->OnHoldOn.Add([&](float s) { held.push_back(s); });
+    Step(2);
+    engine::testing::UiDriver ui(*harness);
+    auto centre = ui.ScreenCenter("UIEngine/windows/hold");
+    engine::Input::PushMouse(engine::Input::PointerAction::Move, *centre);
+    Step();
+    engine::Input::PushMouse(engine::Input::PointerAction::Down, *centre);
+    Step();
+    EXPECT_EQ(downs, 1);
+    engine::WallClock::Advance(std::chrono::hours(-2));  // the user sets the clock back mid-hold
+    Step(88);
+    engine::Input::PushMouse(engine::Input::PointerAction::Move, {1000, 1800});  // the finger leaves
+    Step();
+    engine::Input::PushMouse(engine::Input::PointerAction::Up, {1000, 1800});
+    Step();
+    engine::WallClock::Reset();
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_NEAR(held[0], 1.5f, 0.001f);
+}
+
+TEST_F(ClickTest, WindowAndHelperBindings) {
+    GameObject* go = Box("bound");
+    auto* click = go->AddComponent<ZinClickComponentOG>();
+    int actions = 0;
+    Window::SetOnClick(click, [&] { ++actions; }, 3.0f);
+    Window::SetOnClick(click, [&] { actions += 10; });  // replaces
+    engine::PointerEventData e;
+    click->OnPointerClick(e);
+    EXPECT_EQ(actions, 10);
+    Window::SetOnClick(static_cast<ZinClickComponentOG*>(nullptr), [] {});
+
+    std::vector<std::string> clicks;
+    UtilsOrielUI::SetOnClick(go, [&](GameObject*) { clicks.push_back("a"); });
+    UtilsOrielUI::AddOnClick(go, [&](GameObject*) { clicks.push_back("b"); });
+    Step(2);
+    engine::testing::UiDriver ui(*harness);
+    AdvanceClock(1.0);
+    ui.Tap("UIEngine/windows/bound");
+    EXPECT_EQ(clicks, (std::vector<std::string>{"a", "b"}));
+    UtilsOrielUI::SetOnClick(static_cast<GameObject*>(nullptr), [](GameObject*) {});
+
+    auto* text = MakeUi("label")->AddComponent<engine::Text>();
+    UtilsOrielUI::SetText(text, 42);
+    EXPECT_EQ(text->text(), "42");
+    UtilsOrielUI::SetText(text, static_cast<const char*>(nullptr));
+    EXPECT_EQ(text->text(), "");
+    Window::SetText(text, std::string("hi"));
+    EXPECT_EQ(text->text(), "hi");
+    UtilsOrielUI::SetText(nullptr, "ignored");
+
+    auto* image = go->GetComponent<engine::Image>();
+    UtilsOrielUI::SetSprite(image, std::string_view("UI/common/star_full"));
+    EXPECT_NE(image->sprite(), nullptr);
+    UtilsOrielUI::SetSprite(image, std::shared_ptr<engine::Sprite>());  // none: unchanged
+    EXPECT_NE(image->sprite(), nullptr);
+    UtilsOrielUI::SetSprite(image, std::string_view("UI/common/no_such_picture"));
+    EXPECT_EQ(image->sprite(), nullptr);  // a path that names nothing clears it
+
+    // The switches keep their historical names: Disable switches ON, UnDisable OFF.
+    auto* a = MakeUi("t1")->AddComponent<ZinTweenScale>();
+    auto* b = MakeUi("t2")->AddComponent<ZinTweenAlpha>();
+    UtilsOrielUI::UnDisableTweens({a, b, nullptr});
+    EXPECT_FALSE(a->enabled() || b->enabled());
+    UtilsOrielUI::DisableTweens({a, b});
+    EXPECT_TRUE(a->enabled() && b->enabled());
+    a->to = {2, 2, 2};
+    int ends = 0;
+    UtilsOrielUI::SetTweenFinishEvent(a, [&](ZinTweenBase*) { ++ends; });
+    UtilsOrielUI::AddTweenFinishEvent(a, [&](ZinTweenBase*) { ++ends; });
+    a->SetEnabled(false);
+    UtilsOrielUI::PlayTween(a);
+    EXPECT_TRUE(a->enabled());
+    EXPECT_FLOAT_EQ(a->transform()->localScale().x, 0.0f);  // back to its start
+    harness->StepSeconds(0.3);
+    EXPECT_EQ(ends, 2);
+    UtilsOrielUI::SetTweenFinishNull(a);
+    UtilsOrielUI::PlayTween(a);
+    harness->StepSeconds(0.3);
+    EXPECT_EQ(ends, 2);
+
+    // Sizes between UI units and screen pixels on this 1080-wide screen are the same numbers.
+    Vector2 s = UtilsOrielUI::UISizeToScreen({100, 50});
+    EXPECT_FLOAT_EQ(s.x, 100);
+    EXPECT_FLOAT_EQ(UtilsOrielUI::ScreenSizeToUI(s).y, 50);
+}
+
+}  // namespace
