@@ -72,7 +72,9 @@ void TransitionAnimation::SlideAll(bool in) {
         tw->spaceType = ZinTweenBase::SpaceType::Local;
         tw->from = in ? engine::Vector3{side, y, 0.0f} : engine::Vector3{0.0f, y, 0.0f};
         tw->to = in ? engine::Vector3{0.0f, y, 0.0f} : engine::Vector3{-side, y, 0.0f};
-        if (i == 0) {
+        // All bars run in step; the last one ends last within the frame (children update in order), so the
+        // next phase starts with every bar in place.
+        if (i + 1 == effs.size()) {
             EffectTweens::SetEnd(tw, this, in ? Action([this] { Middle(); }) : Action([this] {
                 Action end = onEnd_;
                 if (end) end();
