@@ -88,6 +88,12 @@ fx_diamond() {
 }
 fx_pop() { tone "$1" 0.07 "sine 300-1200" fade q 0.002 0.07 0.05; }
 fx_whoosh() { tone "$1" 0.5 "pinknoise" sinc 400-3000 fade q 0.22 0.5 0.26; }
+fx_boom() {
+  tone "$T/a.wav" 0.9 "brownnoise" lowpass 900 fade q 0.004 0.9 0.8
+  tone "$T/b.wav" 0.6 "sine 110-38" fade q 0.002 0.6 0.5
+  tone "$T/c.wav" 0.12 "whitenoise" highpass 1500 fade l 0.001 0.12 0.11
+  mix "$1" "$T/a.wav" "$T/b.wav" "$T/c.wav"
+}
 fx_star() {
   notes "$T/a.wav" bell 0.6 1 "0 G6 0.08 E6 0.16 C7"
   SOX "$T/a.wav" "${F32[@]}" "$1" tremolo 12 40
