@@ -9,8 +9,7 @@
 
 void DragDropManager::AddDropper(ZinDropComponent* dropper) {
     if (!UtilsGameObject::Alive(dropper)) return;
-    if (std::any_of(droppers.begin(), droppers.end(), [dropper](const auto& d) { return d.Get() == dropper; }))
-        return;
+    if (std::any_of(droppers.begin(), droppers.end(), [dropper](const auto& d) { return d.Get() == dropper; })) return;
     droppers.emplace_back(dropper);
 }
 
@@ -24,7 +23,8 @@ void DragDropManager::CleanStatus() {
 }
 
 bool DragDropManager::InRange(ZinDragComponent* dragged, ZinDropComponent* dropper) const {
-    float distance = UIManager::inst().GetUIDistanceByWorldPos(dragged->GetPosition(), dropper->transform()->position());
+    float distance =
+        UIManager::inst().GetUIDistanceByWorldPos(dragged->GetPosition(), dropper->transform()->position());
     return distance <= static_cast<float>(CheckDistance);
 }
 

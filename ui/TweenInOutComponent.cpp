@@ -27,8 +27,8 @@ engine::PropertyInfo TweenRef(std::string name, engine::Ref<ZinTweenBase> TweenI
             ctx.Error("expected a path or { \"path\": ..., \"index\": n }");
             return;
         }
-        ctx.fixups.push_back([self, member, path, index, objectPath = ctx.objectPath, name = ctx.property](
-                                 const engine::LayoutContext& done) {
+        ctx.fixups.push_back([self, member, path, index, objectPath = ctx.objectPath,
+                              name = ctx.property](const engine::LayoutContext& done) {
             engine::LayoutContext at;
             at.root = done.root;
             at.layoutPath = done.layoutPath;
@@ -47,10 +47,11 @@ engine::PropertyInfo TweenRef(std::string name, engine::Ref<ZinTweenBase> TweenI
     };
     p.copy = [member](const engine::Component& src, engine::Component& dst, const engine::CloneMap& map) {
         engine::PropertyTraits<engine::Ref<ZinTweenBase>>::Copy(static_cast<const TweenInOutComponent&>(src).*member,
-                                                                 static_cast<TweenInOutComponent&>(dst).*member, map);
+                                                                static_cast<TweenInOutComponent&>(dst).*member, map);
     };
     p.write = [member](const engine::Component& c) {
-        return engine::PropertyTraits<engine::Ref<ZinTweenBase>>::Write(static_cast<const TweenInOutComponent&>(c).*member);
+        return engine::PropertyTraits<engine::Ref<ZinTweenBase>>::Write(static_cast<const TweenInOutComponent&>(c).*
+                                                                        member);
     };
     return p;
 }

@@ -14,9 +14,8 @@ using engine::PointerEventData;
 
 namespace {
 
-const bool kRegistered = engine::RegisterComponent<UIEventTriggerListener, engine::EventTrigger>([](auto& type) {
-    type.Field("isPassEvent", &UIEventTriggerListener::isPassEvent);
-});
+const bool kRegistered = engine::RegisterComponent<UIEventTriggerListener, engine::EventTrigger>(
+    [](auto& type) { type.Field("isPassEvent", &UIEventTriggerListener::isPassEvent); });
 
 // NOTE: two passing relays under one pointer would hand the event back and forth for ever; an event passed
 // on is not passed again.

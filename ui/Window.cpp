@@ -12,9 +12,8 @@ using engine::GameObject;
 
 namespace {
 
-const bool kRegistered = engine::RegisterComponent<Window>([](auto& type) {
-    type.Field("HasChildCanvas", &Window::HasChildCanvas);
-});
+const bool kRegistered =
+    engine::RegisterComponent<Window>([](auto& type) { type.Field("HasChildCanvas", &Window::HasChildCanvas); });
 
 }  // namespace
 
@@ -89,7 +88,8 @@ void Window::ApplyCanvas() {
     _graphicRaycaster = ray;
     c->SetSortingOrder(depth);
     if (HasChildCanvas) {
-        for (engine::Canvas* child : go->GetComponentsInChildren<engine::Canvas>(true)) child->SetSortingOrder(depth + 1);
+        for (engine::Canvas* child : go->GetComponentsInChildren<engine::Canvas>(true))
+            child->SetSortingOrder(depth + 1);
     }
     OnDepthChange.Invoke(depth);
 }

@@ -65,12 +65,12 @@ public:
     void Show();
     void Hide();
     // Opens with the slide-in of that kind (Show at once for the first window); onEnd may be empty.
-    void ShowByTransform(std::function<void()> onEnd,
-                         WindowTransformManager::TransformType tfType = WindowTransformManager::TransformType::LeftToRight);
+    void ShowByTransform(std::function<void()> onEnd, WindowTransformManager::TransformType tfType =
+                                                          WindowTransformManager::TransformType::LeftToRight);
     // Closes with the slide-out when this is the top window over another, hiding at the slide's end and then
     // running onEnd; otherwise hides and runs onEnd at once.
-    void HideByTransform(std::function<void()> onEnd,
-                         WindowTransformManager::TransformType tfType = WindowTransformManager::TransformType::LeftToRight);
+    void HideByTransform(std::function<void()> onEnd, WindowTransformManager::TransformType tfType =
+                                                          WindowTransformManager::TransformType::LeftToRight);
     bool isTop() const;
 
     // The back key, while this is the top window.
@@ -123,7 +123,7 @@ T* Window::Inst() {
     Window* w = WindowManager::inst().GetOrCreate(T::kClassName, [](engine::GameObject* go) -> Window* {
         // A layout that carries its own component keeps it (the advert window, whose Init is then called).
         if (T* own = go->GetComponent<T>()) {
-            if constexpr (requires(T& t) { t.Init(); }) {
+            if constexpr (requires(T & t) { t.Init(); }) {
                 if (T::kClassName == std::string_view("InterNewInterAdWindow")) own->Init();
             }
             return own;

@@ -126,8 +126,8 @@ Window* WindowManager::GetOrCreate(std::string_view className, Attach attach) {
     if (source) {
         go = engine::Instantiate(source, under);
     } else {
-        engine::LogError(engine::Concat("WindowManager: no layout \"", path, "\" for ", className,
-                                        "; the window is empty"));
+        engine::LogError(
+            engine::Concat("WindowManager: no layout \"", path, "\" for ", className, "; the window is empty"));
         go = GameObject::Create(std::string(className), under);
         if (go) {
             auto* rt = go->AddComponent<engine::RectTransform>();

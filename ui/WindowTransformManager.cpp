@@ -72,7 +72,7 @@ void WindowTransformManager::SetBlocker(bool shown) {
 }
 
 engine::RoutineHandle WindowTransformManager::StartSlide(Window* win, bool hide, Vector3 from, Vector3 to,
-                                                        float duration, std::function<void()> onEnd) {
+                                                         float duration, std::function<void()> onEnd) {
     auto slide = std::make_shared<Slide>();
     slide->win = win;
     slide->hide = hide;
@@ -115,9 +115,10 @@ engine::Routine WindowTransformManager::Run(std::shared_ptr<Slide> slide) {
         co_return;
     }
     panel->transform()->SetLocalPosition(slide->from);
-    slide->tween = ZinTweenPos::To(panel->gameObject(), slide->from, slide->to, slide->duration,
-                                   [slide](ZinTweenBase*) { inst().Finish(slide, false); }, 0.0f,
-                                   ZinTweenBase::SpaceType::Local, ZinTweenBase::EaseType::Line);
+    slide->tween = ZinTweenPos::To(
+        panel->gameObject(), slide->from, slide->to, slide->duration,
+        [slide](ZinTweenBase*) { inst().Finish(slide, false); }, 0.0f, ZinTweenBase::SpaceType::Local,
+        ZinTweenBase::EaseType::Line);
     // Watches for a slide that can no longer end by itself: its window destroyed or closed, its tween gone.
     while (!slide->done) {
         co_await engine::NextFrame{};

@@ -63,13 +63,14 @@ void ZinDragCloneComponent::ClonerBackAni(float sec, std::function<void()> callB
     if (!copy) return;
     engine::Ref<GameObject> flying = copy;
     engine::Ref<ZinDragCloneComponent> self = this;
-    ZinTweenPos::ToWorld(copy, copy->transform()->position(), transform()->position(), sec,
-                         [flying, self, callBack = std::move(callBack)](ZinTweenBase*) {
-                             if (ZinDragCloneComponent* me = self.Get()) {
-                                 if (me->cloner == flying) me->cloner = nullptr;
-                             }
-                             if (callBack) callBack();
-                             engine::Destroy(flying);
-                         },
-                         0.0f, ZinTweenBase::EaseType::Line);
+    ZinTweenPos::ToWorld(
+        copy, copy->transform()->position(), transform()->position(), sec,
+        [flying, self, callBack = std::move(callBack)](ZinTweenBase*) {
+            if (ZinDragCloneComponent* me = self.Get()) {
+                if (me->cloner == flying) me->cloner = nullptr;
+            }
+            if (callBack) callBack();
+            engine::Destroy(flying);
+        },
+        0.0f, ZinTweenBase::EaseType::Line);
 }

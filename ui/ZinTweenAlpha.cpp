@@ -8,9 +8,8 @@ using engine::GameObject;
 
 namespace {
 
-const bool kRegistered = engine::RegisterComponent<ZinTweenAlpha, ZinTweenNumber>([](auto& type) {
-    type.Field("cc", &ZinTweenAlpha::cc);
-});
+const bool kRegistered =
+    engine::RegisterComponent<ZinTweenAlpha, ZinTweenNumber>([](auto& type) { type.Field("cc", &ZinTweenAlpha::cc); });
 
 ZinTweenAlpha* RefuseText() {
     engine::LogError("ZinTweenAlpha: TweenAlpha不适用该方法");
@@ -35,12 +34,12 @@ ZinTweenAlpha* ZinTweenAlpha::To(GameObject* go, float target, float second, End
                                  SpaceType spaceType, EaseType easeType) {
     if (!UtilsGameObject::Alive(go)) return nullptr;
     auto* tw = UtilsGameObject::MayComponent<ZinTweenAlpha>(go);
-    return StartOn<ZinTweenAlpha>(go, tw->curNumber, target, second, std::move(onEnd), delay, spaceType, easeType);
+    return StartOn<ZinTweenAlpha>(go, tw->curNumber, target, second, std::move(onEnd), delay, easeType, &spaceType);
 }
 
-ZinTweenAlpha* ZinTweenAlpha::To(GameObject* go, float start, float target, float second, EndAction onEnd,
-                                 float delay, SpaceType spaceType, EaseType easeType) {
-    return StartOn<ZinTweenAlpha>(go, start, target, second, std::move(onEnd), delay, spaceType, easeType);
+ZinTweenAlpha* ZinTweenAlpha::To(GameObject* go, float start, float target, float second, EndAction onEnd, float delay,
+                                 SpaceType spaceType, EaseType easeType) {
+    return StartOn<ZinTweenAlpha>(go, start, target, second, std::move(onEnd), delay, easeType, &spaceType);
 }
 
 ZinTweenAlpha* ZinTweenAlpha::To(engine::Text*, float, float, EndAction, float, SpaceType, EaseType) {

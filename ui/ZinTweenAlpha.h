@@ -24,9 +24,8 @@ public:
                              float delay = 0.0f, SpaceType spaceType = SpaceType::Local,
                              EaseType easeType = EaseType::Line);
     // Not for texts: logs "TweenAlpha不适用该方法" and gives null.
-    static ZinTweenAlpha* To(engine::Text* text, float target, float second, EndAction onEnd = {},
-                             float delay = 0.0f, SpaceType spaceType = SpaceType::Local,
-                             EaseType easeType = EaseType::Line);
+    static ZinTweenAlpha* To(engine::Text* text, float target, float second, EndAction onEnd = {}, float delay = 0.0f,
+                             SpaceType spaceType = SpaceType::Local, EaseType easeType = EaseType::Line);
     static ZinTweenAlpha* To(engine::Text* text, float start, float target, float second, EndAction onEnd = {},
                              float delay = 0.0f, SpaceType spaceType = SpaceType::Local,
                              EaseType easeType = EaseType::Line);

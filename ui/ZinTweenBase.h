@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "core/TweenPlayable.h"
+#include "core/UtilsGameObject.h"
 #include "engine/base/AnimationCurve.h"
 #include "engine/base/Event.h"
 #include "engine/scene/PropertyTraits.h"
@@ -23,8 +24,19 @@ class ZinTweenBase : public TweenPlayable {
 
 public:
     enum class EaseType {
-        Line = 0, EaseIn = 1, EaseOut = 2, EaseInOut = 3, EaseInSine = 4, EaseOutSine = 5, EaseInOutSine = 6,
-        EaseInBounce = 7, EaseOutBounce = 8, EaseInOutBounce = 9, BackIn = 10, BackOut = 11, BackInOut = 12,
+        Line = 0,
+        EaseIn = 1,
+        EaseOut = 2,
+        EaseInOut = 3,
+        EaseInSine = 4,
+        EaseOutSine = 5,
+        EaseInOutSine = 6,
+        EaseInBounce = 7,
+        EaseOutBounce = 8,
+        EaseInOutBounce = 9,
+        BackIn = 10,
+        BackOut = 11,
+        BackInOut = 12,
         CustomCurve = 13,
     };
     enum class PlayType { Onece = 0, Loop = 1, LoopIgnoreDelay = 2, Pingpong = 3 };
@@ -93,6 +105,21 @@ public:
 protected:
     float Eased(float progress) const { return GetValueByProgress(progress, easeType, &customCurve, isRever); }
 
+    // The starters' common part: gets or adds T on go, sets its start, target, ease (and space when given)
+    // and plays it; null for no object.
+    template <typename T, typename V>
+    static T* StartOn(engine::GameObject* go, V start, V target, float second, EndAction onEnd, float delay,
+                      EaseType ease, const SpaceType* space = nullptr) {
+        auto* tw = UtilsGameObject::MayComponent<T>(go);
+        if (!tw) return nullptr;
+        tw->from = start;
+        tw->to = target;
+        if (space) tw->spaceType = *space;
+        tw->easeType = ease;
+        tw->Play(second, std::move(onEnd), delay);
+        return tw;
+    }
+
 private:
     float ProgressAt(float time) const;
     void ApplyStep();
@@ -107,12 +134,20 @@ template <>
 struct engine::EnumNames<ZinTweenBase::EaseType> {
     using E = ZinTweenBase::EaseType;
     static constexpr bool kDefined = true;
-    static constexpr std::pair<std::string_view, E> kNames[] = {
-        {"Line", E::Line}, {"EaseIn", E::EaseIn}, {"EaseOut", E::EaseOut}, {"EaseInOut", E::EaseInOut},
-        {"EaseInSine", E::EaseInSine}, {"EaseOutSine", E::EaseOutSine}, {"EaseInOutSine", E::EaseInOutSine},
-        {"EaseInBounce", E::EaseInBounce}, {"EaseOutBounce", E::EaseOutBounce},
-        {"EaseInOutBounce", E::EaseInOutBounce}, {"BackIn", E::BackIn}, {"BackOut", E::BackOut},
-        {"BackInOut", E::BackInOut}, {"CustomCurve", E::CustomCurve}};
+    static constexpr std::pair<std::string_view, E> kNames[] = {{"Line", E::Line},
+                                                                {"EaseIn", E::EaseIn},
+                                                                {"EaseOut", E::EaseOut},
+                                                                {"EaseInOut", E::EaseInOut},
+                                                                {"EaseInSine", E::EaseInSine},
+                                                                {"EaseOutSine", E::EaseOutSine},
+                                                                {"EaseInOutSine", E::EaseInOutSine},
+                                                                {"EaseInBounce", E::EaseInBounce},
+                                                                {"EaseOutBounce", E::EaseOutBounce},
+                                                                {"EaseInOutBounce", E::EaseInOutBounce},
+                                                                {"BackIn", E::BackIn},
+                                                                {"BackOut", E::BackOut},
+                                                                {"BackInOut", E::BackInOut},
+                                                                {"CustomCurve", E::CustomCurve}};
 };
 
 template <>

@@ -44,13 +44,7 @@ ZinTweenColor* ZinTweenColor::To(GameObject* go, Color target, float second, End
     return To(go, start, target, second, std::move(onEnd), delay, easeType);
 }
 
-ZinTweenColor* ZinTweenColor::To(GameObject* go, Color start, Color target, float second, EndAction onEnd,
-                                 float delay, EaseType easeType) {
-    auto* tw = UtilsGameObject::MayComponent<ZinTweenColor>(go);
-    if (!tw) return nullptr;
-    tw->from = start;
-    tw->to = target;
-    tw->easeType = easeType;
-    tw->Play(second, std::move(onEnd), delay);
-    return tw;
+ZinTweenColor* ZinTweenColor::To(GameObject* go, Color start, Color target, float second, EndAction onEnd, float delay,
+                                 EaseType easeType) {
+    return StartOn<ZinTweenColor>(go, start, target, second, std::move(onEnd), delay, easeType);
 }

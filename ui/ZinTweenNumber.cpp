@@ -74,12 +74,12 @@ ZinTweenNumber* ZinTweenNumber::To(GameObject* go, float target, float second, E
                                    SpaceType spaceType, EaseType easeType) {
     if (!UtilsGameObject::Alive(go)) return nullptr;
     auto* tw = UtilsGameObject::MayComponent<ZinTweenNumber>(go);
-    return StartOn<ZinTweenNumber>(go, tw->curNumber, target, second, std::move(onEnd), delay, spaceType, easeType);
+    return StartOn<ZinTweenNumber>(go, tw->curNumber, target, second, std::move(onEnd), delay, easeType, &spaceType);
 }
 
 ZinTweenNumber* ZinTweenNumber::To(GameObject* go, float start, float target, float second, EndAction onEnd,
                                    float delay, SpaceType spaceType, EaseType easeType) {
-    return StartOn<ZinTweenNumber>(go, start, target, second, std::move(onEnd), delay, spaceType, easeType);
+    return StartOn<ZinTweenNumber>(go, start, target, second, std::move(onEnd), delay, easeType, &spaceType);
 }
 
 ZinTweenNumber* ZinTweenNumber::To(engine::Text* txt, float target, float second, EndAction onEnd, float delay,
@@ -89,8 +89,8 @@ ZinTweenNumber* ZinTweenNumber::To(engine::Text* txt, float target, float second
     if (!tw) return nullptr;
     tw->text = txt;
     float start = ParseShown(txt->text(), tw->forwardSuffix);
-    return StartOn<ZinTweenNumber>(txt->gameObject(), start, target, second, std::move(onEnd), delay, spaceType,
-                                   easeType);
+    return StartOn<ZinTweenNumber>(txt->gameObject(), start, target, second, std::move(onEnd), delay, easeType,
+                                   &spaceType);
 }
 
 ZinTweenNumber* ZinTweenNumber::To(engine::Text* txt, float start, float target, float second, EndAction onEnd,
@@ -99,8 +99,8 @@ ZinTweenNumber* ZinTweenNumber::To(engine::Text* txt, float start, float target,
     auto* tw = UtilsGameObject::MayComponent<ZinTweenNumber>(txt->gameObject());
     if (!tw) return nullptr;
     tw->text = txt;
-    return StartOn<ZinTweenNumber>(txt->gameObject(), start, target, second, std::move(onEnd), delay, spaceType,
-                                   easeType);
+    return StartOn<ZinTweenNumber>(txt->gameObject(), start, target, second, std::move(onEnd), delay, easeType,
+                                   &spaceType);
 }
 
 void ZinTweenNumber::To(float start, float target, float second, EndAction onEnd, float delay_) {

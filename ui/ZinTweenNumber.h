@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/UtilsGameObject.h"
 #include "engine/scene/Ref.h"
 #include "ui/ZinTweenBase.h"
 
@@ -41,9 +40,8 @@ public:
                               EaseType easeType = EaseType::Line);
     // Starters on a text: the component goes on the text's object and shows into it; without a start, the
     // number the text shows (forwardSuffix removed; 0 when the rest is not a number).
-    static ZinTweenNumber* To(engine::Text* text, float target, float second, EndAction onEnd = {},
-                              float delay = 0.0f, SpaceType spaceType = SpaceType::Local,
-                              EaseType easeType = EaseType::Line);
+    static ZinTweenNumber* To(engine::Text* text, float target, float second, EndAction onEnd = {}, float delay = 0.0f,
+                              SpaceType spaceType = SpaceType::Local, EaseType easeType = EaseType::Line);
     static ZinTweenNumber* To(engine::Text* text, float start, float target, float second, EndAction onEnd = {},
                               float delay = 0.0f, SpaceType spaceType = SpaceType::Local,
                               EaseType easeType = EaseType::Line);
@@ -56,23 +54,4 @@ public:
     std::string Format(float number) const;
     // The number in a text after removing the suffix; 0 when the rest does not parse.
     static float ParseShown(std::string_view shown, std::string_view suffix);
-
-protected:
-    // The starters' common part, for this kind and its subclasses.
-    template <typename T>
-    static T* StartOn(engine::GameObject* go, float start, float target, float second, EndAction onEnd, float delay,
-                      SpaceType spaceType, EaseType easeType);
 };
-
-template <typename T>
-T* ZinTweenNumber::StartOn(engine::GameObject* go, float start, float target, float second, EndAction onEnd,
-                           float delay, SpaceType spaceType, EaseType easeType) {
-    auto* tw = UtilsGameObject::MayComponent<T>(go);
-    if (!tw) return nullptr;
-    tw->from = start;
-    tw->to = target;
-    tw->spaceType = spaceType;
-    tw->easeType = easeType;
-    tw->Play(second, std::move(onEnd), delay);
-    return tw;
-}

@@ -36,16 +36,9 @@ ZinTweenPos* ZinTweenPos::To(GameObject* go, Vector3 target, float second, EndAc
     return To(go, start, target, second, std::move(onEnd), delay, spaceType, easeType);
 }
 
-ZinTweenPos* ZinTweenPos::To(GameObject* go, Vector3 start, Vector3 target, float second, EndAction onEnd,
-                             float delay, SpaceType spaceType, EaseType easeType) {
-    auto* tw = UtilsGameObject::MayComponent<ZinTweenPos>(go);
-    if (!tw) return nullptr;
-    tw->from = start;
-    tw->to = target;
-    tw->spaceType = spaceType;
-    tw->easeType = easeType;
-    tw->Play(second, std::move(onEnd), delay);
-    return tw;
+ZinTweenPos* ZinTweenPos::To(GameObject* go, Vector3 start, Vector3 target, float second, EndAction onEnd, float delay,
+                             SpaceType spaceType, EaseType easeType) {
+    return StartOn<ZinTweenPos>(go, start, target, second, std::move(onEnd), delay, easeType, &spaceType);
 }
 
 ZinTweenPos* ZinTweenPos::ToWorld(GameObject* go, Vector3 start, Vector3 target, float second, EndAction onEnd,

@@ -39,14 +39,7 @@ ZinTweenRot* ZinTweenRot::RotateTo(GameObject* go, Vector3 target, float second,
 
 ZinTweenRot* ZinTweenRot::RotateTo(GameObject* go, Vector3 start, Vector3 target, float second, EndAction onEnd,
                                    float delay, SpaceType spaceType, EaseType easeType) {
-    auto* tw = UtilsGameObject::MayComponent<ZinTweenRot>(go);
-    if (!tw) return nullptr;
-    tw->from = start;
-    tw->to = target;
-    tw->spaceType = spaceType;
-    tw->easeType = easeType;
-    tw->Play(second, std::move(onEnd), delay);
-    return tw;
+    return StartOn<ZinTweenRot>(go, start, target, second, std::move(onEnd), delay, easeType, &spaceType);
 }
 
 void ZinTweenRot::RotateTo(Vector3 start, Vector3 target, float second, EndAction onEnd, float delay_) {

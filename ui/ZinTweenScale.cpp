@@ -28,13 +28,7 @@ ZinTweenScale* ZinTweenScale::Scale(GameObject* go, Vector3 target, float second
 
 ZinTweenScale* ZinTweenScale::Scale(GameObject* go, Vector3 start, Vector3 target, float second, EndAction onEnd,
                                     float delay, EaseType easeType) {
-    auto* tw = UtilsGameObject::MayComponent<ZinTweenScale>(go);
-    if (!tw) return nullptr;
-    tw->from = start;
-    tw->to = target;
-    tw->easeType = easeType;
-    tw->Play(second, std::move(onEnd), delay);
-    return tw;
+    return StartOn<ZinTweenScale>(go, start, target, second, std::move(onEnd), delay, easeType);
 }
 
 void ZinTweenScale::Scale(Vector3 start, Vector3 target, float second, EndAction onEnd, float delay_) {

@@ -39,13 +39,7 @@ ZinTweenSize* ZinTweenSize::Size(GameObject* go, Vector2 target, float second, E
 
 ZinTweenSize* ZinTweenSize::Size(GameObject* go, Vector2 start, Vector2 target, float second, EndAction onEnd,
                                  float delay, EaseType easeType) {
-    auto* tw = UtilsGameObject::MayComponent<ZinTweenSize>(go);
-    if (!tw) return nullptr;
-    tw->from = start;
-    tw->to = target;
-    tw->easeType = easeType;
-    tw->Play(second, std::move(onEnd), delay);
-    return tw;
+    return StartOn<ZinTweenSize>(go, start, target, second, std::move(onEnd), delay, easeType);
 }
 
 void ZinTweenSize::Size(Vector2 start, Vector2 target, float second, EndAction onEnd, float delay_) {

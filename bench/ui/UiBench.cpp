@@ -5,9 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "core/SingletonRegistry.h"
 #include "engine/gui/Image.h"
@@ -128,8 +127,12 @@ void SlideFrames(benchmark::State& state, bool hide) {
     SingletonRegistry::ResetForTests();
 }
 
-void BM_SlideInFrame(benchmark::State& state) { SlideFrames(state, false); }
-void BM_SlideOutFrame(benchmark::State& state) { SlideFrames(state, true); }
+void BM_SlideInFrame(benchmark::State& state) {
+    SlideFrames(state, false);
+}
+void BM_SlideOutFrame(benchmark::State& state) {
+    SlideFrames(state, true);
+}
 BENCHMARK(BM_SlideInFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SlideOutFrame)->Unit(benchmark::kMicrosecond);
 

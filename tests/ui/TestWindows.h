@@ -25,13 +25,13 @@ protected:
     void DoApplicationFocus() override { Note("DoApplicationFocus"); }
 };
 
-#define TEST_WINDOW(Name, Base)                                       \
-    class Name : public Base {                                        \
-        ENGINE_COMPONENT(Name)                                        \
-                                                                      \
-    public:                                                           \
-        static Name* inst() { return Window::Inst<Name>(); }          \
-    };                                                                \
+#define TEST_WINDOW(Name, Base)                              \
+    class Name : public Base {                               \
+        ENGINE_COMPONENT(Name)                               \
+                                                             \
+    public:                                                  \
+        static Name* inst() { return Window::Inst<Name>(); } \
+    };                                                       \
     inline const bool k##Name##Registered = engine::RegisterComponent<Name, Base>();
 
 inline const bool kRecWindowRegistered = engine::RegisterComponent<RecWindow, Window>();

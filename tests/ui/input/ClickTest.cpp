@@ -146,7 +146,8 @@ TEST_F(ClickTest, WindowAndHelperBindings) {
     GameObject* go = Box("bound");
     auto* click = go->AddComponent<ZinClickComponentOG>();
     int actions = 0;
-    Window::SetOnClick(click, [&] { ++actions; }, 3.0f);
+    Window::SetOnClick(
+        click, [&] { ++actions; }, 3.0f);
     Window::SetOnClick(click, [&] { actions += 10; });  // replaces
     engine::PointerEventData e;
     click->OnPointerClick(e);

@@ -67,10 +67,8 @@ TEST_F(DragDropTest, DropTestTable) {
         bool hit;
     };
     const Case cases[] = {
-        {"any group", 0, -1, 50, true},
-        {"same group", 1, 1, 50, true},
-        {"other group", 0, 1, 50, false},
-        {"exactly the limit", 0, -1, 100, true},
+        {"any group", 0, -1, 50, true},         {"same group", 1, 1, 50, true},
+        {"other group", 0, 1, 50, false},       {"exactly the limit", 0, -1, 100, true},
         {"just past it", 0, -1, 100.5f, false},
     };
     for (const Case& c : cases) {
@@ -128,7 +126,9 @@ TEST_F(DragDropTest, DragFollowsThePointerAndDropsAtTheEnd) {
     ZinDragComponent* p = Piece("piece", {300, 600}, 0);
     std::vector<std::string> events;
     p->OnDragStartEvent.Add([&](Vector2) { events.push_back("start"); });
-    p->OnDragEvent.Add([&](Vector2) { if (events.back() != "drag") events.push_back("drag"); });
+    p->OnDragEvent.Add([&](Vector2) {
+        if (events.back() != "drag") events.push_back("drag");
+    });
     p->OnDragEndEvent.Add([&](Vector2, bool fill) { events.push_back(fill ? "end filled" : "end"); });
     int fills = 0;
     t->OnFill.Add([&](ZinDragComponent* d) { fills += d == p; });
@@ -266,7 +266,9 @@ TEST_F(DragDropTest, DragCheckerOnMouseAndTouch) {
         auto* checker = go->AddComponent<ZinDragChecker>();
         std::vector<std::string> seen;
         checker->OnDragStart.Add([&](Vector2 p) { seen.push_back("start"); });
-        checker->OnDrag.Add([&](Vector2 p) { if (seen.back() != "drag") seen.push_back("drag"); });
+        checker->OnDrag.Add([&](Vector2 p) {
+            if (seen.back() != "drag") seen.push_back("drag");
+        });
         checker->OnDragEnd.Add([&](Vector2 p) { seen.push_back("end"); });
         checker->OnDragBreak.Add([&] { seen.push_back("break"); });
         engine::testing::UiDriver ui(*harness);

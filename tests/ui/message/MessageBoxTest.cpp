@@ -44,9 +44,9 @@ TEST_F(MessageBoxTest, DefaultCaptionsFollowTheLanguage) {
         const char* yes;
         const char* no;
     };
-    for (Case c : {Case{LanguageType::EN, "Yes", "No"}, Case{LanguageType::CN, "是", "否"},
-                   Case{LanguageType::ALB, "نعم", "لا"}, Case{LanguageType::YD, "हाँ", "नहीं"},
-                   Case{LanguageType::KOR, "예", "아니요"}}) {
+    for (Case c :
+         {Case{LanguageType::EN, "Yes", "No"}, Case{LanguageType::CN, "是", "否"}, Case{LanguageType::ALB, "نعم", "لا"},
+          Case{LanguageType::YD, "हाँ", "नहीं"}, Case{LanguageType::KOR, "예", "아니요"}}) {
         LanguageManager::inst().SetLanguageType(c.language);
         boxes().ShowMessageBox(LanguageManager::inst().GetTxt("钻石不足"));
         EXPECT_EQ(TextAt(std::string(kBox) + "/panel/btn1/txt"), c.yes);
@@ -59,16 +59,21 @@ TEST_F(MessageBoxTest, DefaultCaptionsFollowTheLanguage) {
     boxes().ShowMessageBox("?", std::string("OK"), {}, std::string("Later"), {});
     EXPECT_EQ(TextAt(std::string(kBox) + "/panel/btn1/txt"), "OK");
     EXPECT_EQ(TextAt(std::string(kBox) + "/panel/btn2/txt"), "Later");
-    EXPECT_EQ(GameObjectPoolManager::inst()->usedCount("messageBox") + GameObjectPoolManager::inst()->idleCount("messageBox"), 1u);
+    EXPECT_EQ(
+        GameObjectPoolManager::inst()->usedCount("messageBox") + GameObjectPoolManager::inst()->idleCount("messageBox"),
+        1u);
 }
 
 TEST_F(MessageBoxTest, LeftRunsOnlyItsActionThenTheBoxCloses) {
     int a = 0, b = 0;
     bool openDuringAction = false;
-    boxes().ShowMessageBox("Watch?", std::nullopt, [&] {
-        ++a;
-        openDuringAction = boxes().isShowingMsgBox();
-    }, std::nullopt, [&] { ++b; });
+    boxes().ShowMessageBox(
+        "Watch?", std::nullopt,
+        [&] {
+            ++a;
+            openDuringAction = boxes().isShowingMsgBox();
+        },
+        std::nullopt, [&] { ++b; });
     EXPECT_TRUE(boxes().isShowingMsgBox());
     EXPECT_TRUE(harness->Find(std::string(kBox) + "/mask")->activeSelf());  // the opening animation covers it
     harness->StepSeconds(0.3);
@@ -98,9 +103,8 @@ TEST_F(MessageBoxTest, LeftRunsOnlyItsActionThenTheBoxCloses) {
 
 TEST_F(MessageBoxTest, AnActionMayOpenAnotherBox) {
     int second = 0;
-    boxes().ShowMessageBox("First", std::nullopt, [&] {
-        boxes().ShowMessageBox("Second", std::nullopt, [&] { ++second; });
-    });
+    boxes().ShowMessageBox("First", std::nullopt,
+                           [&] { boxes().ShowMessageBox("Second", std::nullopt, [&] { ++second; }); });
     harness->StepSeconds(0.3);
     TapOver(std::string(kBox) + "/panel/btn1");
     harness->StepSeconds(0.3);
@@ -142,7 +146,9 @@ TEST_F(MessageBoxTest, TipsHideOnTimeAndAreReused) {
     boxes().ShowMessageTip(LanguageManager::inst().GetTxt("钻石不足"), 0.5f);
     EXPECT_EQ(harness->Find("UIEngine/message/messageTip"), tip);
     EXPECT_TRUE(tip->activeSelf());
-    EXPECT_EQ(GameObjectPoolManager::inst()->usedCount("messageTip") + GameObjectPoolManager::inst()->idleCount("messageTip"), 1u);
+    EXPECT_EQ(
+        GameObjectPoolManager::inst()->usedCount("messageTip") + GameObjectPoolManager::inst()->idleCount("messageTip"),
+        1u);
 }
 
 TEST_F(MessageBoxTest, NothingBeforeInitOrWithoutTemplates) {

@@ -69,10 +69,12 @@ TEST_F(SlideTest, SlideInFromTheLeftOverAnOpenWindow) {
     a->Show();
     bool blockerAtEnd = true;
     int ends = 0;
-    b->ShowByTransform([&] {
-        ++ends;
-        blockerAtEnd = BlockerUp();
-    }, TT::LeftToRight);
+    b->ShowByTransform(
+        [&] {
+            ++ends;
+            blockerAtEnd = BlockerUp();
+        },
+        TT::LeftToRight);
     // Shown with all its hooks, but for one frame under the previous top, behind the blocker.
     EXPECT_TRUE(b->isShowing);
     EXPECT_EQ(WindowManager::inst().topWindow(), a);
@@ -240,7 +242,8 @@ TEST_F(SlideTest, SlidesThatLoseTheirWindowStillEnd) {
     c->ShowByTransform([&] { ++ends; }, static_cast<TT>(7));
     EXPECT_TRUE(c->isTop());
     EXPECT_EQ(ends, 5);
-    WindowTransformManager::inst().PlayTransform(nullptr, [&] { ++ends; }, TT::LeftToRight);
+    WindowTransformManager::inst().PlayTransform(
+        nullptr, [&] { ++ends; }, TT::LeftToRight);
     EXPECT_EQ(ends, 5);
 }
 

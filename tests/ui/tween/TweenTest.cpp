@@ -118,7 +118,8 @@ TEST_F(TweenTest, PingpongRunsForwardBackwardForward) {
     tw->playType = PlayType::Pingpong;
     tw->to = {60, 0, 0};
     int ends = 0;
-    tw->Play(0.5f, [&](ZinTweenBase*) { ++ends; }, 0);
+    tw->Play(
+        0.5f, [&](ZinTweenBase*) { ++ends; }, 0);
     Step(15);
     EXPECT_NEAR(go->transform()->localPosition().x, 30, 2);
     Step(15);  // at the far end, turned
@@ -160,7 +161,8 @@ TEST_F(TweenTest, StopContinueAndStopAndEnd) {
     auto* tw = go->AddComponent<ZinTweenPos>();
     tw->to = {100, 0, 0};
     int ends = 0;
-    tw->Play(1.0f, [&](ZinTweenBase*) { ++ends; }, 0);
+    tw->Play(
+        1.0f, [&](ZinTweenBase*) { ++ends; }, 0);
     Step(30);
     tw->Stop();
     EXPECT_EQ(ends, 0);
@@ -177,7 +179,8 @@ TEST_F(TweenTest, StopContinueAndStopAndEnd) {
     for (bool rever : {false, true}) {
         tw->isRever = rever;
         tw->from = {0, 0, 0};
-        tw->Play(1.0f, [&](ZinTweenBase*) { ++ends; }, 0);
+        tw->Play(
+            1.0f, [&](ZinTweenBase*) { ++ends; }, 0);
         ends = 0;
         Step(30);
         tw->StopAndEnd(false);
@@ -213,7 +216,7 @@ TEST_F(TweenTest, ZeroDurationPerPlayType) {
         int endsIn10Frames;
     };
     const Case cases[] = {
-        {PlayType::Onece, 0, 1}, {PlayType::Loop, 0, 10}, {PlayType::LoopIgnoreDelay, 0, 10},
+        {PlayType::Onece, 0, 1},     {PlayType::Loop, 0, 10},     {PlayType::LoopIgnoreDelay, 0, 10},
         {PlayType::Pingpong, 0, 10}, {PlayType::Onece, 0.05f, 1},
     };
     for (const Case& c : cases) {
@@ -248,7 +251,8 @@ TEST_F(TweenTest, UpdateFrequencyThinsStepsButEndsOnTime) {
     tw->to = {100, 0, 0};
     int updates = 0, endFrame = -1, frame = 0;
     tw->OnUpdate.Add([&](ZinTweenBase*, float, float) { ++updates; });
-    tw->Play(1.0f, [&](ZinTweenBase*) { endFrame = frame; }, 0);
+    tw->Play(
+        1.0f, [&](ZinTweenBase*) { endFrame = frame; }, 0);
     updates = 0;
     for (frame = 1; frame <= 70; ++frame) Step();
     EXPECT_NEAR(endFrame, 61, 3);  // on the first applied step at or past the end

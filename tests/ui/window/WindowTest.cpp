@@ -330,9 +330,12 @@ TEST_F(WindowTest, RelayDelegatesWinOverTriggerEntries) {
     UIEventTriggerListener* relay = UIEventTriggerListener::Get(btn);
     EXPECT_EQ(UIEventTriggerListener::Get(btn), relay);
     std::vector<std::string> got;
-    relay->AddListener(engine::EventTriggerType::PointerClick, [&](engine::BaseEventData*) { got.push_back("entry click"); });
-    relay->AddListener(engine::EventTriggerType::PointerDown, [&](engine::BaseEventData*) { got.push_back("entry down"); });
-    relay->AddListener(engine::EventTriggerType::BeginDrag, [&](engine::BaseEventData*) { got.push_back("entry drag"); });
+    relay->AddListener(engine::EventTriggerType::PointerClick,
+                       [&](engine::BaseEventData*) { got.push_back("entry click"); });
+    relay->AddListener(engine::EventTriggerType::PointerDown,
+                       [&](engine::BaseEventData*) { got.push_back("entry down"); });
+    relay->AddListener(engine::EventTriggerType::BeginDrag,
+                       [&](engine::BaseEventData*) { got.push_back("entry drag"); });
     Window::SetOnClick(btn, [&](GameObject* go) { got.push_back("onClick " + go->name()); });
     Step(2);
     engine::testing::UiDriver ui(*harness);
