@@ -5,6 +5,7 @@
 
 #include "core/GameObjectPoolManager.h"
 #include "core/LanguageManager.h"
+#include "core/ProjectEntry.h"
 #include "engine/gui/Text.h"
 #include "engine/testing/UiDriver.h"
 #include "tests/ui/UiHarnessFixture.h"
@@ -13,6 +14,7 @@
 #include "ui/MessageTip.h"
 #include "ui/TweenInOutComponent.h"
 #include "ui/UIManager.h"
+#include "ui/Window.h"
 
 using engine::GameObject;
 
@@ -131,6 +133,28 @@ TEST_F(MessageBoxTest, TwoBoxesBlockTheBackKeyUntilBothClosed) {
     EXPECT_TRUE(boxes().isShowingMsgBox());  // closing
     harness->StepSeconds(0.3);
     EXPECT_FALSE(boxes().isShowingMsgBox());
+}
+
+TEST_F(MessageBoxTest, TheBackKeyWaitsUntilEveryBoxClosed) {
+    // The real entry routes the back key.
+    Restart({});
+    engine::GameObject::Create("entry")->AddComponent<ProjectEntry>();
+    Window* win = MakeUi("win", harness->Find("UIEngine/windows"))->AddComponent<Window>();
+    win->Show();
+    engine::testing::UiDriver ui(*harness);
+    boxes().ShowMessageBox("One");
+    boxes().ShowMessageBox("Two");
+    harness->StepSeconds(0.3);
+    TapOver(std::string(kBox) + "/panel/btn1");
+    ui.PressEscape();
+    harness->StepSeconds(0.3);
+    TapOver(std::string(kBox) + "/panel/btn1");
+    ui.PressEscape();  // the last box is still closing
+    EXPECT_TRUE(win->isShowing);
+    harness->StepSeconds(0.3);
+    boxes().ShowMessageTip("tip", 2.0f);  // a tip does not hold the key back
+    ui.PressEscape();
+    EXPECT_FALSE(win->isShowing);
 }
 
 TEST_F(MessageBoxTest, TipsHideOnTimeAndAreReused) {

@@ -103,6 +103,19 @@ TEST_F(WindowTest, UiRootLayersAndMeasures) {
     EXPECT_EQ(ui.root.Get(), root);
 }
 
+TEST_F(WindowTest, RootSurvivesSceneLoadsAndWindowsHearFocus) {
+    WinA* a = WinA::inst();
+    a->Show();
+    HookLog().clear();
+    harness->engine().SetFocused(false);
+    harness->engine().SetFocused(true);
+    EXPECT_EQ(HookLog(), (std::vector<std::string>{"WinA.DoApplicationFocus", "WinA.DoApplicationFocus"}));
+    harness->scene().LoadFresh();
+    Step();
+    EXPECT_NE(harness->Find("UIEngine/windows"), nullptr);
+    EXPECT_TRUE(a->isShowing);
+}
+
 TEST_F(WindowTest, ScreenMeasuresOnOtherScreens) {
     struct Case {
         int width, height;
