@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/base/Log.h"
+#include "engine/input/TextInput.h"
 #include "engine/render/Display.h"
 
 namespace engine {
@@ -219,6 +220,7 @@ void Input::SetForcedTouch(bool forced) {
 bool Input::forcedTouch() { return S().forced; }
 
 void Input::BeginFrame() {
+    TextInput::BeginFrame();
     auto& s = S();
     s.down.fill(false);
     s.up.fill(false);
@@ -240,6 +242,8 @@ void Input::BeginFrame() {
 
 bool Input::HandleEvent(const SDL_Event& event) {
     auto& s = S();
+    // Typed text and editing keys (with their repeats) also go to the focused field, in order.
+    if (TextInput::HandleEvent(event)) return true;
     switch (event.type) {
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return true;  // made up from a finger
@@ -373,6 +377,7 @@ void Input::PushKey(KeyCode key, bool down) {
 }
 
 void Input::Reset() {
+    TextInput::Reset();
     auto& s = S();
     bool multiTouch = s.multiTouch, forced = s.forced, simulate = s.simulateMouse;
     s = State{};
