@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "engine/testing/LogCapture.h"
+#include "engine/gui/HorizontalLayoutGroup.h"
 #include "tests/ui/lists/ListsFixture.h"
 #include "ui/ZinListViewPlus.h"
 
@@ -129,6 +130,26 @@ TEST_F(ZinListViewPlusTest, EndOfTheListKeepsTheLastPage) {
     EXPECT_EQ(list->curItem, 0);
     EXPECT_EQ(s.content->localPosition(), (engine::Vector3{0, 0, 0}));
     EXPECT_EQ(list->items[0]->index, 0);
+}
+
+TEST_F(ZinListViewPlusTest, HorizontalListsRecycleAsTheyScrollLeft) {
+    // Scrolling a row to the right moves its content left (x below 0).
+    Scroll s = MakeScroll("row", {800, 100}, false);
+    auto* group = s.content->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    group->SetChildControlWidth(false);
+    group->SetChildForceExpandWidth(false);
+    MakeTemplate<ZinListItem>(s.root->transform(), {100, 100});
+    auto* list = s.root->AddComponent<ZinListViewPlus>();
+    list->isAutoGetItemSpace = true;
+    s.root->SetActive(true);
+    EXPECT_EQ(list->maxCountPerPage, 10);
+    list->SetData(Range(40));
+    s.content->SetLocalPosition({-350, 0, 0});
+    s.scroll->SetVelocity({-1, 0});
+    harness->Step(1);
+    EXPECT_EQ(list->curItem, 3);
+    EXPECT_EQ(list->items[12]->index, 12);
+    EXPECT_FLOAT_EQ(list->nullObj->rect().width, 300.0f);
 }
 
 TEST_F(ZinListViewPlusTest, MeasuresItsItemsAndPage) {
