@@ -1,6 +1,6 @@
 // The list and widget test screens in the headless engine, driven by path on the virtual clock: the
 // recycling list dragged through 10,000 rows, tabs and rows tapped, the pager swiped, the joystick pulled,
-// a switch flipped; screenshots of the list at the top and mid-list and of the widgets (open and look).
+// a switch flipped, a countdown running; screenshots of the list at the top and mid-list and of the widgets (open and look).
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,8 @@
 #include "engine/testing/Harness.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/UiDriver.h"
+#include "engine/gui/Slider.h"
+#include "ui/CutDownBar.h"
 #include "ui/GameStarsShowOG.h"
 #include "ui/ListView.h"
 #include "ui/PointBar.h"
@@ -226,7 +228,11 @@ TEST_F(ListsSceneTest, WidgetsScreen) {
     Vector2 direction;
     joy->onDrag = [&](Vector2 v) { direction = v; };
     stars->Play(0.7f);
+    auto* countdown = Get<CutDownBar>("widgets/countdown");
+    ASSERT_NE(countdown, nullptr);
+    countdown->StartCutDown(30.0f, false);
     harness->StepSeconds(2.0);
+    EXPECT_EQ(countdown->txt->text(), "29");  // shown before the last step was taken off: 28.02 left
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
     EXPECT_TRUE(stars->stars[1]->IsOpen());
     EXPECT_FALSE(stars->stars[2]->IsOpen());
@@ -266,6 +272,7 @@ TEST_F(ListsSceneTest, WidgetsScreen) {
     EXPECT_FALSE(SoundManager::inst()->IsOpenSe());
     EXPECT_TRUE(harness->Find("widgets/sound/no")->activeSelf());
 
+    EXPECT_NEAR(countdown->bar->value(), countdown->curSecond / 30.0f, 0.01f);
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
     ASSERT_TRUE(Shot("widgets.png"));
 }

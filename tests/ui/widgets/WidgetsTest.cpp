@@ -1,16 +1,20 @@
-// Small widgets: the ring mesh, star rows, frame animations, text fan-out, grey-out and picture switching.
+// Small widgets: the ring mesh, star rows, frame animations, text fan-out, grey-out, picture switching and
+// the countdown bar.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "core/UtilsTime.h"
 #include "engine/gui/Image.h"
+#include "engine/gui/Slider.h"
 #include "engine/gui/Text.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/testing/LogCapture.h"
 #include "tests/ui/widgets/WidgetsFixture.h"
 #include "ui/Annulus.h"
+#include "ui/CutDownBar.h"
 #include "ui/GameStarListOG.h"
 #include "ui/ImageChangerOG.h"
 #include "ui/UIGrayTool.h"
@@ -260,6 +264,53 @@ TEST_F(SmallWidgetsTest, TextFanOutGreyAndPictures) {
     EXPECT_EQ(img->sprite(), engine::Resources::Load<engine::Sprite>("changer/1"));
     changer->SetImageType(3);  // "changer/3" does not exist: cleared
     EXPECT_EQ(img->sprite(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class CutDownBarTest : public WidgetsFixture {};
+
+TEST_F(CutDownBarTest, TextIsTheWholeSecondsLeftPlusOne) {
+    auto* bar = Make<CutDownBar>("bar");
+    struct Case {
+        CutDownBar::CutDownType type;
+        float left;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {CutDownBar::CutDownType::Second, 9.3f, "10"},
+        {CutDownBar::CutDownType::Second, 0.01f, "1"},
+        {CutDownBar::CutDownType::MMSS, 9.3f, UtilsTime::GetMMSSString(10)},
+        {CutDownBar::CutDownType::MMSS, 75.5f, UtilsTime::GetMMSSString(76)},
+        {CutDownBar::CutDownType::HHMMSS, 3599.2f, UtilsTime::GetHHMMSSString(3600)},
+    };
+    for (const Case& c : cases) {
+        bar->cutDownType = c.type;
+        EXPECT_EQ(bar->TimeText(c.left), c.shown) << c.left;
+    }
+    EXPECT_EQ(UtilsTime::GetMMSSString(10), "00:10");
+}
+
+TEST_F(CutDownBarTest, EachTickShowsTheRemainingFractionAndSeconds) {
+    auto* bar = Make<CutDownBar>("bar");
+    bar->bar = Make<engine::Slider>("slider", bar->transform());
+    bar->txt = Make<engine::Text>("txt", bar->transform());
+    int ticks = 0;
+    bar->OnTimeChange = [&] { ++ticks; };
+    bar->StartCutDown(10.0f, false);
+    // Ticks show the time before the step is taken off: after 0.7 s of steps the bar shows 9.32 left.
+    while (bar->curSecond > 9.3f + 0.001f) harness->Step(1);
+    EXPECT_EQ(bar->txt->text(), "10");
+    EXPECT_NEAR(bar->bar->value(), (bar->curSecond + 0.02f) / 10.0f, 1e-4f);
+    EXPECT_EQ(ticks, 35);
+    harness->StepSeconds(9.5);
+    EXPECT_EQ(bar->txt->text(), "1");
+    EXPECT_TRUE(bar->isCountStopped());
+    const int atEnd = ticks;
+    harness->StepSeconds(0.5);
+    EXPECT_EQ(ticks, atEnd);
 }
 
 }  // namespace
