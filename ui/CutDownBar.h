@@ -23,6 +23,9 @@ public:
     // On every tick while running.
     std::function<void()> OnTimeChange;
 
+    // The countdown the bar shows (the bar is one).
+    CutDown* down() { return this; }
+
     // The text for a remaining time: the whole seconds plus one, in cutDownType's form.
     std::string TimeText(float remaining) const;
 
