@@ -49,6 +49,23 @@ void DrawTextureBase::initDrawTextureData(const std::shared_ptr<engine::Texture>
     for (int i = -radius; i < radius; ++i)
         for (int j = -radius; j < radius; ++j)
             if (i * i + j * j <= radius * radius) dtd.curcolorPos.push_back({i + radius, j + radius});
+    BuildRuns();
+}
+
+void DrawTextureBase::BuildRuns() {
+    std::vector<LightWeigthV2> sorted = dtd.curcolorPos;
+    std::sort(sorted.begin(), sorted.end(), [](const LightWeigthV2& a, const LightWeigthV2& b) {
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+    runs_.clear();
+    for (const auto& o : sorted) {
+        if (!runs_.empty() && runs_.back().y == o.y && runs_.back().x1 == o.x) {
+            ++runs_.back().x1;
+        } else if (runs_.empty() || runs_.back().y != o.y || runs_.back().x1 <= o.x) {
+            runs_.push_back({o.y, o.x, o.x + 1});
+        }
+    }
+    runsFrom_ = dtd.curcolorPos.size();
 }
 
 void DrawTextureBase::SetRadius(int newRadius) {
@@ -104,18 +121,20 @@ DrawTextureBase::Block DrawTextureBase::Clip(int x, int y, int w, int h) const {
 
 void DrawTextureBase::StampCircle(int cx, int cy, const Block& clip, engine::Color32 color) {
     int x0 = cx - radius, y0 = cy - radius;
-    int side = 2 * radius;
     // Only the part of this stamp inside the clip (the stroke's block within the texture) is written.
-    int sx0 = std::max(x0, clip.x0), sy0 = std::max(y0, clip.y0);
-    int sx1 = std::min(x0 + side, clip.x1), sy1 = std::min(y0 + side, clip.y1);
-    if (sx1 <= sx0 || sy1 <= sy0) return;
+    int side = 2 * radius;
+    if (std::max(x0, clip.x0) >= std::min(x0 + side, clip.x1) || std::max(y0, clip.y0) >= std::min(y0 + side, clip.y1))
+        return;
+    if (runsFrom_ != dtd.curcolorPos.size()) BuildRuns();
     auto pixels = texture->mutablePixels();
     const std::size_t stride = static_cast<std::size_t>(texture->width());
-    bool whole = sx0 == x0 && sy0 == y0 && sx1 == x0 + side && sy1 == y0 + side;
-    for (const auto& o : dtd.curcolorPos) {
-        int x = x0 + o.x, y = y0 + o.y;
-        if (!whole && (x < sx0 || x >= sx1 || y < sy0 || y >= sy1)) continue;
-        pixels[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)] = color;
+    for (const Run& run : runs_) {
+        int y = y0 + run.y;
+        if (y < clip.y0 || y >= clip.y1) continue;
+        int xa = std::max(x0 + run.x0, clip.x0), xb = std::min(x0 + run.x1, clip.x1);
+        if (xa >= xb) continue;
+        auto row = pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * stride);
+        std::fill(row + xa, row + xb, color);
     }
 }
 

@@ -112,6 +112,11 @@ private:
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         bool empty() const { return x1 <= x0 || y1 <= y0; }
     };
+    // The circle's offsets as runs along its rows [x0, x1) at row y, so a stamp writes whole row pieces.
+    struct Run {
+        int y = 0, x0 = 0, x1 = 0;
+    };
+    void BuildRuns();
     // The block [x, x + w) x [y, y + h) clipped to the texture.
     Block Clip(int x, int y, int w, int h) const;
     void StampCircle(int cx, int cy, const Block& clip, engine::Color32 color);
@@ -119,5 +124,7 @@ private:
     void Stroke(engine::Vector2 q);
     void Warn(const char* message);
 
+    std::vector<Run> runs_;
+    std::size_t runsFrom_ = 0;  // the offsets count the runs were built from
     bool warned_ = false;
 };
