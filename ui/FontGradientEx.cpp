@@ -1,8 +1,7 @@
 #include "ui/FontGradientEx.h"
 
-#include <algorithm>
-
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/TextBlockHeight.h"
 
 namespace {
 const bool kRegistered = engine::RegisterComponent<FontGradientEx, engine::BaseMeshEffect>(
@@ -15,18 +14,13 @@ void FontGradientEx::ModifyMesh(engine::VertexHelper& vh) {
     if (!IsActive()) return;
     int count = vh.currentVertCount();
     if (count == 0) return;
-    const auto& verts = vh.vertices();
-    float lowest = verts[0].position.y, highest = lowest;
-    for (const auto& v : verts) {
-        lowest = std::min(lowest, v.position.y);
-        highest = std::max(highest, v.position.y);
-    }
+    TextBlockHeight block(vh);
     engine::UIVertex vertex;
     for (int i = 0; i < count; ++i) {
         vh.PopulateUIVertex(vertex, i);
         engine::Color32 color = kWhite;
-        if (highest != lowest) {
-            float t = (vertex.position.y - lowest) / (highest - lowest);
+        if (!block.flat()) {
+            float t = block.At(vertex.position.y);
             const ColorData* below = nullptr;
             bool stopped = false;
             for (const auto& stop : colors) {

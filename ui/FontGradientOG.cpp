@@ -1,9 +1,8 @@
 #include "ui/FontGradientOG.h"
 
-#include <algorithm>
-
 #include "engine/base/Mathf.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/TextBlockHeight.h"
 
 namespace {
 const bool kRegistered = engine::RegisterComponent<FontGradientOG, engine::BaseMeshEffect>([](auto& type) {
@@ -20,19 +19,14 @@ void FontGradientOG::ModifyMesh(engine::VertexHelper& vh) {
     if (!IsActive()) return;
     int count = vh.currentVertCount();
     if (count == 0) return;
-    const auto& verts = vh.vertices();
-    float lowest = verts[0].position.y, highest = lowest;
-    for (const auto& v : verts) {
-        lowest = std::min(lowest, v.position.y);
-        highest = std::max(highest, v.position.y);
-    }
+    TextBlockHeight block(vh);
     engine::UIVertex vertex;
     for (int i = 0; i < count; ++i) {
         vh.PopulateUIVertex(vertex, i);
-        if (highest == lowest) {
+        if (block.flat()) {
             vertex.color = {255, 255, 255, 255};
         } else {
-            float t = engine::Mathf::Clamp01((vertex.position.y - lowest) / (highest - lowest));
+            float t = engine::Mathf::Clamp01(block.At(vertex.position.y));
             vertex.color = {Channel(bottomColor.r, topColor.r, t), Channel(bottomColor.g, topColor.g, t),
                             Channel(bottomColor.b, topColor.b, t), Channel(bottomColor.a, topColor.a, t)};
         }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/Laya.h"
+#include "ui/TweenGroupTimers.h"
 #include "ui/UtilsTween.h"
 
 namespace {
@@ -18,12 +18,7 @@ const bool kRegistered = engine::RegisterComponent<TweenGroupBase>([](auto& type
 });
 }  // namespace
 
-LayaTimer* TweenGroupBase::Timer() {
-    LayaTimer* timer = Laya::timer();
-    if (!timer && !warned_) engine::LogError("TweenGroupBase: Laya::Init has not run");
-    warned_ = warned_ || !timer;
-    return timer;
-}
+LayaTimer* TweenGroupBase::Timer() { return TweenGroupTimers::Timer(kClassName, warned_); }
 
 void TweenGroupBase::addTweenObj(engine::GameObject* obj) {
     if (std::find(tws.begin(), tws.end(), engine::Ref<engine::GameObject>(obj)) == tws.end()) tws.emplace_back(obj);
@@ -32,11 +27,7 @@ void TweenGroupBase::addTweenObj(engine::GameObject* obj) {
 void TweenGroupBase::clearTween(engine::GameObject* obj) { UtilsTween::DisabledTweens(obj); }
 
 void TweenGroupBase::play(std::any payload) {
-    if (top) top->SetActive(true);
-    if (LayaTimer* timer = Timer()) {
-        timer->clearAll(this);
-        timer->clearAll(ot());
-    }
+    TweenGroupTimers::Begin(Timer(), top.Get(), this, ot());
     data = std::move(payload);
     if (tws.empty()) {
         EndGroup();
@@ -71,7 +62,4 @@ void TweenGroupBase::StartAfter(int ind) {
     if (ind + 1 < static_cast<int>(tws.size())) StartAt(ind + 1);
 }
 
-void TweenGroupBase::EndGroup() {
-    if (onTweensEnd) onTweensEnd(data);
-    if (top) top->SetActive(false);
-}
+void TweenGroupBase::EndGroup() { TweenGroupTimers::End(onTweensEnd, data, top.Get()); }

@@ -1,8 +1,8 @@
 #include "ui/TweenGroupCtrl.h"
 
-#include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/Laya.h"
+#include "ui/TweenGroupTimers.h"
 
 namespace {
 const bool kRegistered = engine::RegisterComponent<TweenGroupCtrl>([](auto& type) {
@@ -13,23 +13,14 @@ const bool kRegistered = engine::RegisterComponent<TweenGroupCtrl>([](auto& type
 });
 }  // namespace
 
-LayaTimer* TweenGroupCtrl::Timer() {
-    LayaTimer* timer = Laya::timer();
-    if (!timer && !warned_) engine::LogError("TweenGroupCtrl: Laya::Init has not run");
-    warned_ = warned_ || !timer;
-    return timer;
-}
+LayaTimer* TweenGroupCtrl::Timer() { return TweenGroupTimers::Timer(kClassName, warned_); }
 
 void TweenGroupCtrl::clearTween(ZinTweenBase* tween) {
     if (tween) tween->Stop(false);
 }
 
 void TweenGroupCtrl::play(std::any payload, bool isPlayBack) {
-    if (top) top->SetActive(true);
-    if (LayaTimer* timer = Timer()) {
-        timer->clearAll(this);
-        timer->clearAll(ot());
-    }
+    TweenGroupTimers::Begin(Timer(), top.Get(), this, ot());
     data = std::move(payload);
     if (tws.empty()) {
         EndGroup();
@@ -80,7 +71,4 @@ void TweenGroupCtrl::excuteTween(ZinTweenBase* tween, bool isEnd, bool isPlayBac
                     LayaTimer::Action{this, &TweenGroupCtrl::EndGroup});
 }
 
-void TweenGroupCtrl::EndGroup() {
-    if (onTweensEnd) onTweensEnd(data);
-    if (top) top->SetActive(false);
-}
+void TweenGroupCtrl::EndGroup() { TweenGroupTimers::End(onTweensEnd, data, top.Get()); }
