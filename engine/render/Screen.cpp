@@ -2,16 +2,25 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/render/Display.h"
 
 namespace engine {
 namespace {
 int sleep = Screen::kSystemSetting;
+// The side of the last request carried out, and a request waiting for the next frame.
 ScreenOrientation requested = ScreenOrientation::Portrait;
+std::optional<ScreenOrientation> pending;
+ScreenOrientation asked = ScreenOrientation::Portrait;
 }  // namespace
 
-int Screen::width() { return Display::current() ? Display::current()->width() : 1080; }
-int Screen::height() { return Display::current() ? Display::current()->height() : 1920; }
+int Screen::width() {
+    return Display::current() ? Display::current()->width() : 1080;
+}
+int Screen::height() {
+    return Display::current() ? Display::current()->height() : 1920;
+}
 
 float Screen::dpi() {
     Display* d = Display::current();
@@ -28,11 +37,32 @@ ScreenOrientation Screen::orientation() {
 }
 
 void Screen::SetOrientation(ScreenOrientation orientation) {
+    pending = asked = orientation;
+}
+
+ScreenOrientation Screen::requestedOrientation() {
+    return asked;
+}
+
+bool Screen::orientationPending() {
+    return pending.has_value();
+}
+
+void Screen::ResetOrientation() {
+    pending.reset();
+    requested = asked = ScreenOrientation::Portrait;
+}
+
+void Screen::ApplyPendingOrientation() {
+    if (!pending) return;
+    const ScreenOrientation orientation = *pending;
+    pending.reset();
     if (orientation == ScreenOrientation::AutoRotation) return;
     requested = orientation;
     Display* d = Display::current();
     if (!d) return;
-    bool wantLandscape = orientation == ScreenOrientation::LandscapeLeft || orientation == ScreenOrientation::LandscapeRight;
+    bool wantLandscape =
+        orientation == ScreenOrientation::LandscapeLeft || orientation == ScreenOrientation::LandscapeRight;
     bool isLandscape = d->width() > d->height();
     if (wantLandscape == isLandscape) return;
     if (d->headless()) {
@@ -44,7 +74,9 @@ void Screen::SetOrientation(ScreenOrientation orientation) {
     }
 }
 
-int Screen::sleepTimeout() { return sleep; }
+int Screen::sleepTimeout() {
+    return sleep;
+}
 
 void Screen::SetSleepTimeout(int timeout) {
     sleep = timeout;

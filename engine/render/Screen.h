@@ -1,5 +1,12 @@
 #pragma once
 // The screen as game code reads it: its size in pixels, orientation and sleep setting.
+//
+// Orientation works as on a phone: SetOrientation asks for a turn, which happens at the start of the next
+// frame, not at once (callers wait a frame or poll orientation() and the size). Turning between portrait and
+// landscape swaps the screen's sides: the desktop window takes the other shape (its own size kept, so it
+// remembers what the user made of it; about 540 x 960 and 960 x 540 by default) and a headless surface is
+// made anew in the other shape. The canvases and every anchored rectangle follow in that frame. Which way
+// landscape (or portrait) is turned is remembered from the request. AutoRotation leaves the shape as it is.
 
 namespace engine {
 
@@ -14,11 +21,18 @@ public:
     static int width();
     static int height();
     static float dpi();
-    // Portrait or landscape follows the shape of the screen.
+    // Portrait or landscape follows the shape of the screen, the side the last request that was carried out.
     static ScreenOrientation orientation();
-    // Turns the screen to the orientation: a headless surface or the window swaps its sides when its shape
-    // does not match. AutoRotation leaves it as it is.
+    // Asks for a turn (carried out at the start of the next frame; the last request of a frame wins).
     static void SetOrientation(ScreenOrientation orientation);
+    // What was last asked for, carried out or not.
+    static ScreenOrientation requestedOrientation();
+    // True from a request until the frame that carries it out.
+    static bool orientationPending();
+    // The engine's part at the start of each frame: carries out a pending request.
+    static void ApplyPendingOrientation();
+    // The engine's part when it starts: no request waiting, sides as the display was made.
+    static void ResetOrientation();
     static int sleepTimeout();
     static void SetSleepTimeout(int timeout);
 };
