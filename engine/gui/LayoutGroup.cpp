@@ -2,21 +2,10 @@
 
 #include "engine/gui/LayoutRebuilder.h"
 #include "engine/gui/RectTransform.h"
+#include "engine/gui/TextAnchorNames.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
-
-// The same names as the text's alignment.
-template <>
-struct EnumNames<TextAnchor> {
-    static constexpr bool kDefined = true;
-    static constexpr std::pair<const char*, TextAnchor> kNames[] = {
-        {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
-        {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
-        {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-        {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
-        {"LowerRight", TextAnchor::LowerRight}};
-};
 
 namespace {
 const bool kRegistered = RegisterComponent<LayoutGroup, UIBehaviour>([](TypeBuilder<LayoutGroup>& t) {

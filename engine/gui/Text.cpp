@@ -4,22 +4,12 @@
 
 #include "engine/gui/Canvas.h"
 #include "engine/gui/RectTransform.h"
+#include "engine/gui/TextAnchorNames.h"
 #include "engine/render/AssetProperty.h"
 #include "engine/render/Font.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
-
-template <>
-struct EnumNames<TextAnchor> {
-    static constexpr bool kDefined = true;
-    static constexpr std::pair<const char*, TextAnchor> kNames[] = {
-        {"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter},
-        {"UpperRight", TextAnchor::UpperRight},   {"MiddleLeft", TextAnchor::MiddleLeft},
-        {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-        {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
-        {"LowerRight", TextAnchor::LowerRight}};
-};
 
 template <>
 struct EnumNames<HorizontalWrapMode> {

@@ -187,7 +187,10 @@ bool Renderer::TryCopy(SDL_Texture* sdlTexture, const Texture* texture, const Re
     SDL_Rect dst{x0, screenH - y1, x1 - x0, y1 - y0};
     if (!sdlTexture) {
         SDL_SetRenderDrawColor(r, color.r, color.g, color.b, color.a);
+        // An opaque fill needs no blending: the software renderer then fills rows instead of blending pixels.
+        if (color.a == 255) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(r, &dst);
+        if (color.a == 255) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         ++stats_.fills;
         return true;
     }
