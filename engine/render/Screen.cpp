@@ -31,6 +31,9 @@ float Screen::dpi() {
 }
 
 ScreenOrientation Screen::orientation() {
+    // A turn asked for reads as done, so code that turns the screen only when it is not turned yet does not
+    // ask twice or undo a request of the same frame; the size changes when the turn is carried out.
+    if (pending && *pending != ScreenOrientation::AutoRotation) return *pending;
     bool landscape = width() > height();
     if (landscape) return requested == ScreenOrientation::LandscapeRight ? requested : ScreenOrientation::LandscapeLeft;
     return requested == ScreenOrientation::PortraitUpsideDown ? requested : ScreenOrientation::Portrait;

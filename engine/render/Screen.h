@@ -2,7 +2,8 @@
 // The screen as game code reads it: its size in pixels, orientation and sleep setting.
 //
 // Orientation works as on a phone: SetOrientation asks for a turn, which happens at the start of the next
-// frame, not at once (callers wait a frame or poll orientation() and the size). Turning between portrait and
+// frame, not at once: orientation() reads the request at once, the size follows a frame later (callers wait
+// a frame, or poll the size or orientationPending()). Turning between portrait and
 // landscape swaps the screen's sides: the desktop window takes the other shape (its own size kept, so it
 // remembers what the user made of it; about 540 x 960 and 960 x 540 by default) and a headless surface is
 // made anew in the other shape. The canvases and every anchored rectangle follow in that frame. Which way
@@ -21,7 +22,8 @@ public:
     static int width();
     static int height();
     static float dpi();
-    // Portrait or landscape follows the shape of the screen, the side the last request that was carried out.
+    // A pending request (other than AutoRotation); else portrait or landscape by the shape of the screen, turned
+    // to the side of the last request carried out.
     static ScreenOrientation orientation();
     // Asks for a turn (carried out at the start of the next frame; the last request of a frame wins).
     static void SetOrientation(ScreenOrientation orientation);

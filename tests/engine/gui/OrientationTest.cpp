@@ -51,9 +51,10 @@ TEST(Orientation, RequestsTurnTheSurfaceOnTheNextFrame) {
     for (const Step& s : steps) {
         const int beforeW = Screen::width(), beforeH = Screen::height();
         Screen::SetOrientation(s.ask);
-        // Not at once, as on a phone.
+        // Not at once, as on a phone: the request reads as the orientation, the size waits for the next frame.
         EXPECT_TRUE(Screen::orientationPending());
         EXPECT_EQ(Screen::requestedOrientation(), s.ask);
+        if (s.ask != O::AutoRotation) EXPECT_EQ(Screen::orientation(), s.ask);
         EXPECT_EQ(Screen::width(), beforeW);
         EXPECT_EQ(Screen::height(), beforeH);
         h.Step();
