@@ -9,6 +9,7 @@
 #include "engine/gui/RectTransformUtility.h"
 #include "engine/gui/Text.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/ExecuteEvents.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/input/TextInput.h"
 #include "engine/render/Camera.h"
@@ -303,29 +304,49 @@ void InputField::SelectAll() {
 void InputField::OnPointerDown(PointerEventData& eventData) {
     if (eventData.button != InputButton::Left) return;
     Selectable::OnPointerDown(eventData);
-    if (!IsActive() || !IsInteractable()) return;
-    const bool wasFocused = focused_;
-    ActivateInputField();
-    if (wasFocused && eventData.clickCount >= 2) {
+    // Not focused yet: a tap focuses it (OnPointerClick), a drag goes to what is above.
+    if (!focused_ || !IsActive() || !IsInteractable()) return;
+    if (eventData.clickCount >= 2) {
         SelectAll();
         return;
     }
     SetCaretPosition(PositionAt(eventData.position, eventData));
 }
 
-void InputField::OnPointerClick(PointerEventData&) {}
+void InputField::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button != InputButton::Left || focused_) return;
+    ActivateInputField();
+    if (focused_) SetCaretPosition(PositionAt(eventData.pressPosition, eventData));
+}
+
+void InputField::OnInitializePotentialDrag(PointerEventData& eventData) {
+    if (focused_ || !gameObject()->parentObject()) return;
+    ExecuteEvents::ExecuteHierarchy(gameObject()->parentObject(), eventData,
+                                    &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+}
 
 void InputField::OnBeginDrag(PointerEventData& eventData) {
+    dragForward_ = nullptr;
     dragging_ = focused_ && eventData.button == InputButton::Left;
+    if (focused_ || !gameObject()->parentObject()) return;
+    dragForward_ =
+        ExecuteEvents::ExecuteHierarchy(gameObject()->parentObject(), eventData, &IBeginDragHandler::OnBeginDrag);
 }
 
 void InputField::OnDrag(PointerEventData& eventData) {
+    if (GameObject* forward = dragForward_.Get()) {
+        ExecuteEvents::Execute(forward, eventData, &IDragHandler::OnDrag);
+        return;
+    }
     if (!dragging_) return;
     caret_ = PositionAt(eventData.position, eventData);
     UpdateCaret();
 }
 
-void InputField::OnEndDrag(PointerEventData&) {
+void InputField::OnEndDrag(PointerEventData& eventData) {
+    if (GameObject* forward = dragForward_.Get())
+        ExecuteEvents::Execute(forward, eventData, &IEndDragHandler::OnEndDrag);
+    dragForward_ = nullptr;
     dragging_ = false;
 }
 

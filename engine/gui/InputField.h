@@ -1,12 +1,13 @@
 #pragma once
-// A text field. A press focuses it (the platform's text input starts: on a phone its on-screen keyboard
-// shows, told where the field is) and puts the caret at the pressed character; a drag selects; a double
-// press selects everything. Typed text replaces the selection or goes in at the caret, character by
-// character, each one passing the content type's rule and then onValidateInput (which may change it or
-// refuse it by returning 0), while the text is shorter than characterLimit (0: no limit). Backspace, Delete,
-// the arrows (with shift to select), Home and End edit; Return ends a single-line field (a new line in a
-// MultiLineNewline one); focus lost or Escape ends editing. onValueChanged reports each change of the text,
-// onEndEdit the text when editing ends. The text component shows the text (Password and Pin as stars), the
+// A text field. A tap focuses it (the platform's text input starts: on a phone its on-screen keyboard
+// shows, told where the field is) and puts the caret at the tapped character; once focused, a press moves
+// the caret, a drag selects and a double press selects everything. A drag on a field that is not focused
+// goes to the scroll view (or other drag handler) above it, so a list of fields still scrolls. Typed text replaces the
+// selection or goes in at the caret, character by character, each one passing the content type's rule and then
+// onValidateInput (which may change it or refuse it by returning 0), while the text is shorter than characterLimit (0:
+// no limit). Backspace, Delete, the arrows (with shift to select), Home and End edit; Return ends a single-line field
+// (a new line in a MultiLineNewline one); focus lost or Escape ends editing. onValueChanged reports each change of the
+// text, onEndEdit the text when editing ends. The text component shows the text (Password and Pin as stars), the
 // placeholder shows while the text is empty.
 
 #include <functional>
@@ -23,6 +24,7 @@ class Text;
 
 class InputField : public Selectable,
                    public IPointerClickHandler,
+                   public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler,
@@ -79,6 +81,7 @@ public:
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerClick(PointerEventData& eventData) override;
+    void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
@@ -115,6 +118,8 @@ private:
     float blinkStart_ = 0.0f;
     bool caretShown_ = false;
     bool dragging_ = false;
+    // The handler above that takes a drag begun on the field while it is not focused.
+    Ref<GameObject> dragForward_;
     Ref<InputFieldCaret> caretGraphic_;
     std::u32string measured_;
     std::vector<float> caretXs_;

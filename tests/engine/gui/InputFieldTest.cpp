@@ -5,6 +5,7 @@
 
 #include "engine/gui/InputField.h"
 #include "engine/gui/InputFieldCaret.h"
+#include "engine/gui/ScrollRect.h"
 #include "engine/gui/Text.h"
 #include "engine/input/Input.h"
 #include "engine/input/TextInput.h"
@@ -173,6 +174,40 @@ TEST(InputField, CaretFromTapsAndBlinking) {
     ui.DragBetween({262, 950}, {800, 950}, 4);
     EXPECT_EQ(s.field->selectionAnchorPosition(), 0);
     EXPECT_EQ(s.field->selectionFocusPosition(), 6);
+}
+
+TEST(InputField, ADragOnAFieldThatIsNotFocusedScrollsTheList) {
+    testing::Harness h;
+    testing::UiDriver ui(h);
+    // The field scene's canvas holds a scroll view whose content carries a second field.
+    FieldScene s;
+    auto* root = s.field->transform()->parent();
+    auto* view = MakeImage("list", dynamic_cast<RectTransform*>(root), {240, 200, 600, 500})->rectTransform();
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    auto* content = MakeRect("content", view, {0, 1}, {1, 1}, {0.5f, 1}, {0, 2000});
+    scroll->content = content;
+    scroll->horizontal = false;
+    scroll->inertia = false;
+    auto* rowBox = MakeImage("row", content, {0, 0, 600, 100});
+    rowBox->rectTransform()->SetAnchorMin({0, 1});
+    rowBox->rectTransform()->SetAnchorMax({0, 1});
+    rowBox->rectTransform()->SetPivot({0, 1});
+    rowBox->rectTransform()->SetAnchoredPosition({0, -100});
+    auto* rowField = rowBox->gameObject()->AddComponent<InputField>();
+    rowField->textComponent = MakeRect("text", rowBox->rectTransform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0})
+                                  ->gameObject()
+                                  ->AddComponent<Text>();
+    h.Step();
+    ASSERT_TRUE(ui.Swipe("canvas/list/content/row", {0, 150}));
+    EXPECT_NEAR(content->anchoredPosition().y, 100, 0.5f);  // the two steps after the drag began
+    EXPECT_FALSE(rowField->isFocused());
+    // Focused, a drag selects instead.
+    content->SetAnchoredPosition({0, 0});
+    h.Step();
+    ASSERT_TRUE(ui.Tap("canvas/list/content/row"));
+    ASSERT_TRUE(rowField->isFocused());
+    ui.Swipe("canvas/list/content/row", {0, 150});
+    EXPECT_EQ(content->anchoredPosition().y, 0);
 }
 
 }  // namespace
