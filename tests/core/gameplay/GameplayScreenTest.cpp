@@ -7,15 +7,9 @@
 #include "core/ShowFPS.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/testing/Screenshots.h"
 
 namespace {
-
-std::filesystem::path ScreenshotDir() {
-    const char* env = std::getenv("BRAMBLY_SCREENSHOT_DIR");
-    std::filesystem::path dir = env && *env ? env : std::filesystem::current_path() / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 class GameplayScreenTest : public GameplayFixture {
 protected:
@@ -44,7 +38,7 @@ TEST_F(GameplayScreenTest, AimingLineDotRowAndFrameRate) {
 
     engine::Display* display = engine::Display::current();
     ASSERT_NE(display, nullptr);
-    auto file = ScreenshotDir() / "core_gameplay_aim.png";
+    auto file = engine::testing::ScreenshotDir() / "core_gameplay_aim.png";
     ASSERT_TRUE(display->SavePng(file.string()));
     std::printf("screenshot: %s\n", file.c_str());
 }

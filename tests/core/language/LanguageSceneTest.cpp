@@ -23,15 +23,9 @@
 #include "engine/testing/Harness.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/UiDriver.h"
+#include "engine/testing/Screenshots.h"
 
 namespace {
-
-std::filesystem::path ScreenshotDir() {
-    const char* env = std::getenv("BRAMBLY_SCREENSHOT_DIR");
-    std::filesystem::path dir = env && *env ? env : std::filesystem::current_path() / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 engine::GameObject* BuildSample() {
     std::ifstream in(BRAMBLY_SOURCE_DIR "/tests/core/language/fixtures/languageSample.json");
@@ -125,7 +119,7 @@ TEST_F(LanguageSceneTest, ScreenshotOfTwelveLanguages) {
     }
     harness.Step(2);
     engine::testing::UiDriver ui(harness);
-    auto file = ScreenshotDir() / "language_twelve.png";
+    auto file = engine::testing::ScreenshotDir() / "language_twelve.png";
     ASSERT_TRUE(ui.Screenshot(file));
     std::printf("screenshot: %s\n", file.c_str());
 }

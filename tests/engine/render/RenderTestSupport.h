@@ -13,17 +13,11 @@
 #include "engine/base/Log.h"
 #include "engine/base/Rect.h"
 #include "engine/render/Display.h"
+#include "engine/testing/Screenshots.h"
 
 namespace engine {
 
 // Screenshots go to $BRAMBLY_SCREENSHOT_DIR, else to "screenshots" under the test's working folder.
-inline std::filesystem::path ScreenshotDir() {
-    const char* env = std::getenv("BRAMBLY_SCREENSHOT_DIR");
-    std::filesystem::path dir = env && *env ? env : std::filesystem::current_path() / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 struct HeadlessDisplay {
     std::unique_ptr<Display> display;
 
@@ -37,7 +31,7 @@ struct HeadlessDisplay {
     }
 
     std::filesystem::path Save(const std::string& name) const {
-        auto path = ScreenshotDir() / name;
+        auto path = engine::testing::ScreenshotDir() / name;
         EXPECT_TRUE(display->SavePng(path.string()));
         std::printf("screenshot: %s\n", path.c_str());
         return path;

@@ -34,18 +34,12 @@
 #include "ui/ZinClickFinger.h"
 #include "ui/ZinDragFinger.h"
 #include "ui/ZinDrawImg.h"
+#include "engine/testing/Screenshots.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vector2;
-
-std::filesystem::path ScreenshotDir() {
-    const char* env = std::getenv("BRAMBLY_SCREENSHOT_DIR");
-    std::filesystem::path dir = env && *env ? env : std::filesystem::current_path() / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 class EffectsSceneTest : public ::testing::Test {
 protected:
@@ -72,7 +66,7 @@ protected:
         return t ? t->gameObject()->GetComponent<T>() : nullptr;
     }
     void Shot(const char* name) {
-        auto file = ScreenshotDir() / name;
+        auto file = engine::testing::ScreenshotDir() / name;
         ASSERT_TRUE(ui->Screenshot(file));
         std::printf("screenshot: %s\n", file.c_str());
     }

@@ -33,17 +33,11 @@
 #include "ui/ZinJoy.h"
 #include "ui/ZinListViewPlus.h"
 #include "ui/ZinTab.h"
+#include "engine/testing/Screenshots.h"
 
 namespace {
 
 using engine::Vector2;
-
-std::filesystem::path ScreenshotDir() {
-    const char* env = std::getenv("BRAMBLY_SCREENSHOT_DIR");
-    std::filesystem::path dir = env && *env ? env : std::filesystem::current_path() / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 class ListsSceneTest : public ::testing::Test {
 protected:
@@ -77,7 +71,7 @@ protected:
         return go ? go->GetComponent<T>() : nullptr;
     }
     bool Shot(const std::string& name) {
-        auto file = ScreenshotDir() / name;
+        auto file = engine::testing::ScreenshotDir() / name;
         std::printf("screenshot: %s\n", file.c_str());
         return ui->Screenshot(file);
     }

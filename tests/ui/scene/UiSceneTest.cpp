@@ -22,17 +22,11 @@
 #include "ui/ZinButton.h"
 #include "ui/ZinDragComponent.h"
 #include "ui/ZinDropComponent.h"
+#include "engine/testing/Screenshots.h"
 
 using engine::GameObject;
 
 namespace {
-
-std::filesystem::path ScreenshotDir() {
-    const char* env = std::getenv("BRAMBLY_SCREENSHOT_DIR");
-    std::filesystem::path dir = env && *env ? env : std::filesystem::current_path() / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 class SceneHomeWindow : public Window {
     ENGINE_COMPONENT(SceneHomeWindow)
@@ -90,7 +84,7 @@ protected:
     }
     void Shot(const std::string& name) {
         engine::testing::UiDriver ui(*harness);
-        auto file = ScreenshotDir() / name;
+        auto file = engine::testing::ScreenshotDir() / name;
         ASSERT_TRUE(ui.Screenshot(file));
         std::printf("screenshot: %s\n", file.c_str());
     }
