@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Random.h"
 #include "engine/gui/Dropdown.h"
 #include "engine/gui/InputField.h"
 #include "engine/gui/ParticleSystem.h"
@@ -57,6 +58,7 @@ TEST(WidgetKitScreens, PortraitThenLandscape) {
     testing::LogCapture log;
     testing::Harness h;
     testing::UiDriver ui(h);
+    Random::InitState(11);  // the same sparks in every run's pictures
     GameObject* layout = Resources::LoadLayout("ui/widgetkit");
     ASSERT_TRUE(layout);
     ASSERT_TRUE(Instantiate(layout));
