@@ -283,6 +283,7 @@ TEST_F(OrientationTest, TopMostListedWindowDecides) {
     MainPanel* main = Make<MainPanel>();
     main->Show();
     EXPECT_EQ(engine::Screen::orientation(), ScreenOrientation::LandscapeLeft);
+    Step();  // a turn is carried out on the next frame, as on a phone
     EXPECT_GT(engine::Screen::width(), engine::Screen::height());  // the headless screen swapped its sides
     TavoBookWindow* book = Make<TavoBookWindow>();
     book->Show();
