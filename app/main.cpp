@@ -9,6 +9,7 @@
 #include "core/NetSettings.h"
 #include "core/StartupSteps.h"
 #include "engine/base/Log.h"
+#include "engine/platform/AdsSdk.h"
 #include "engine/runtime/CommandLine.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     EntrySettings::AddOptions(commandLine, overrides);
     NetSettings::Overrides netOverrides;
     NetSettings::AddOptions(commandLine, netOverrides);
+    engine::AdsSdk::AddCommandLineOption(commandLine);
     std::filesystem::path traceFile;
     commandLine.AddValueOption("--trace", "FILE", "write the start-up steps of this run to FILE",
                                [&traceFile](std::string_view v) {
