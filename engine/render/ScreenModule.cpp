@@ -2,37 +2,18 @@
 // events are read (so the resize is seen in the same frame).
 
 #include "engine/render/Screen.h"
-#include "engine/runtime/Engine.h"
+#include "engine/runtime/LoopHookModule.h"
 
 namespace engine {
 namespace {
 
-class ScreenModule : public EngineModule {
-public:
-    std::string_view name() const override { return "screen"; }
-    int order() const override { return 11; }
-
-    bool Start(Engine& engine) override {
-        engine_ = &engine;
-        // A request left by an earlier engine (a test's) is not this one's.
-        Screen::ResetOrientation();
-        hook_ = engine.loop().AddHook(
-            LoopPhase::Input, [] { Screen::ApplyPendingOrientation(); }, -200);
-        return true;
-    }
-
-    void Stop() override {
-        if (!engine_) return;
-        engine_->loop().RemoveHook(hook_);
-        engine_ = nullptr;
-    }
-
-private:
-    Engine* engine_ = nullptr;
-    int hook_ = 0;
-};
-
-const bool kRegistered = RegisterEngineModule([] { return std::make_unique<ScreenModule>(); });
+// A request left by an earlier engine (a test's) is not this one's, hence the reset at start.
+const bool kRegistered = RegisterLoopHookModule({.name = "screen",
+                                                 .order = 11,
+                                                 .phase = LoopPhase::Input,
+                                                 .hookOrder = -200,
+                                                 .hook = [] { Screen::ApplyPendingOrientation(); },
+                                                 .onStart = [] { Screen::ResetOrientation(); }});
 
 }  // namespace
 }  // namespace engine
