@@ -1,8 +1,9 @@
 #include "core/PointProgressBar.h"
 
+#include "core/DotRow.h"
+
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Instantiate.h"
 
 namespace {
 const bool kRegistered = engine::RegisterComponent<PointProgressBar>([](auto& type) {
@@ -29,16 +30,6 @@ void PointProgressBar::Refresh() {
         par = g ? g->transform() : dot->transform()->parent();
         dot->SetActive(false);
     }
-    while (static_cast<int>(backs.size()) < max && dot) {
-        engine::GameObject* back = engine::Instantiate(dot, par.Get());
-        backs.push_back(back);
-        engine::Transform* t = back->transform();
-        lights.push_back(t->childCount() > 0 ? t->GetChild(0)->gameObject() : nullptr);
-    }
-    for (std::size_t i = 0; i < backs.size(); ++i) {
-        const int index = static_cast<int>(i);
-        if (engine::GameObject* back = backs[i].Get()) back->SetActive(index < max);
-        if (i < lights.size())
-            if (engine::GameObject* light = lights[i].Get()) light->SetActive(index < value);
-    }
+    DotRow::Grow(dot, par.Get(), max, backs, lights);
+    DotRow::Show(backs, lights, max, [this](int i) { return i < value; });
 }

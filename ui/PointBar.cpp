@@ -1,8 +1,9 @@
 #include "ui/PointBar.h"
 
+#include "core/DotRow.h"
+
 #include "engine/gui/LayoutGroup.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Instantiate.h"
 
 namespace {
 const bool kRegistered = engine::RegisterComponent<PointBar>([](engine::TypeBuilder<PointBar>& type) {
@@ -29,18 +30,6 @@ void PointBar::Fresh() {
         }
         if (dot) dot->SetActive(false);
     }
-    if (dot) {
-        while (static_cast<int>(backs.size()) < max) {
-            engine::GameObject* copy = engine::Instantiate(dot, par.Get(), false);
-            if (!copy) break;
-            backs.emplace_back(copy);
-            engine::Transform* lit = copy->transform()->childCount() > 0 ? copy->transform()->GetChild(0) : nullptr;
-            lights.emplace_back(lit ? lit->gameObject() : nullptr);
-        }
-    }
-    for (std::size_t i = 0; i < backs.size(); ++i) {
-        const int index = static_cast<int>(i);
-        if (engine::GameObject* back = backs[i].Get()) back->SetActive(index < max);
-        if (engine::GameObject* light = lights[i].Get()) light->SetActive(index == value);
-    }
+    DotRow::Grow(dot, par.Get(), max, backs, lights);
+    DotRow::Show(backs, lights, max, [this](int i) { return i == value; });
 }
