@@ -1,7 +1,7 @@
 #include "app/BramblyEntry.h"
 
-#include "core/MoneyManager.h"
-#include "core/StartupSteps.h"
+#include "core/economy/MoneyManager.h"
+#include "core/entry/StartupSteps.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
 

@@ -5,7 +5,7 @@
 //   OtherGameEntry::Init, AdsWrap::Init, SoundManager.IsOneToggle, NetParamsExtends.OnGetWebBack,
 //   NetParamsExtends::Init, InterpolateNewWrap::Init, TavoBookWrap::Init, MainPanel::Show.
 
-#include "core/ProjectEntry.h"
+#include "core/entry/ProjectEntry.h"
 
 class BramblyEntry : public ProjectEntry {
     ENGINE_COMPONENT(BramblyEntry)

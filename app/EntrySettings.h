@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/ProjectEntry.h"
+#include "core/entry/ProjectEntry.h"
 
 namespace engine {
 class CommandLine;

@@ -6,8 +6,8 @@
 
 #include "app/BramblyEntry.h"
 #include "app/EntrySettings.h"
-#include "core/NetSettings.h"
-#include "core/StartupSteps.h"
+#include "core/web/NetSettings.h"
+#include "core/entry/StartupSteps.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AdsSdk.h"
 #include "engine/runtime/CommandLine.h"

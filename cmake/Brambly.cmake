@@ -32,11 +32,11 @@ function(brambly_executable target)
 endfunction()
 
 # brambly_library(<name> [DEPS <brambly libs or external targets>...])
-# Sources are the .cpp files of the calling folder.
+# Sources are the .cpp files of the calling folder and its concern subfolders.
 function(brambly_library name)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} STATIC ${sources} ${headers})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   brambly_link(${name} PUBLIC ${A_DEPS})

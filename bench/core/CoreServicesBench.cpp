@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "core/SingletonRegistry.h"
-#include "core/SoundManager.h"
-#include "core/SpriteDataMgr.h"
+#include "core/entry/SingletonRegistry.h"
+#include "core/audio/SoundManager.h"
+#include "core/assets/SpriteDataMgr.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/EffectChannels.h"
 #include "engine/resources/Resources.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/EventBroader.h"
-#include "core/MoneyManager.h"
-#include "core/SingletonRegistry.h"
-#include "core/TableList.h"
+#include "core/events/EventBroader.h"
+#include "core/economy/MoneyManager.h"
+#include "core/entry/SingletonRegistry.h"
+#include "core/data/TableList.h"
 #include "core/table/Task.h"
 #include "engine/testing/Harness.h"
 

@@ -2,8 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/LanguageManager.h"
-#include "core/SingletonRegistry.h"
+#include "core/language/LanguageManager.h"
+#include "core/entry/SingletonRegistry.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/Harness.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/KvPathFindBasePro.h"
-#include "core/MapData.h"
+#include "core/pathfind/KvPathFindBasePro.h"
+#include "core/pathfind/MapData.h"
 
 namespace {
 

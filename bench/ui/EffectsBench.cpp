@@ -8,22 +8,22 @@
 #include <memory>
 #include <sstream>
 
-#include "core/SingletonRegistry.h"
+#include "core/entry/SingletonRegistry.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/RawImage.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/resources/LayoutLoader.h"
 #include "engine/testing/Harness.h"
-#include "ui/DrawTextureBase.h"
-#include "ui/FireFlowerEffOG.h"
-#include "ui/KvUIFlashComponentNew.h"
-#include "ui/LanchParticalOG.h"
-#include "ui/SimpleBownEffect.h"
-#include "ui/UIManager.h"
-#include "ui/WindowManager.h"
-#include "ui/YanwuEffect.h"
-#include "ui/ZinDrawImg.h"
-#include "ui/ZinTweenBase.h"
+#include "ui/painter/DrawTextureBase.h"
+#include "ui/effects/FireFlowerEffOG.h"
+#include "ui/effects/KvUIFlashComponentNew.h"
+#include "ui/effects/LanchParticalOG.h"
+#include "ui/effects/SimpleBownEffect.h"
+#include "ui/window/UIManager.h"
+#include "ui/window/WindowManager.h"
+#include "ui/effects/YanwuEffect.h"
+#include "ui/painter/ZinDrawImg.h"
+#include "ui/tween/ZinTweenBase.h"
 
 using engine::GameObject;
 using engine::Vector2;

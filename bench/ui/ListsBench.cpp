@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SingletonRegistry.h"
+#include "core/entry/SingletonRegistry.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/LayoutRebuilder.h"
@@ -22,7 +22,7 @@
 #include "engine/gui/Text.h"
 #include "engine/gui/VerticalLayoutGroup.h"
 #include "engine/testing/Harness.h"
-#include "ui/ZinListViewPlus.h"
+#include "ui/lists/ZinListViewPlus.h"
 
 namespace {
 

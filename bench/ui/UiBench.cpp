@@ -8,23 +8,23 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "core/SingletonRegistry.h"
+#include "core/entry/SingletonRegistry.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/testing/Harness.h"
-#include "ui/UIManager.h"
-#include "ui/Window.h"
-#include "ui/WindowManager.h"
-#include "ui/WindowTransformManager.h"
-#include "ui/ZinPanel.h"
-#include "ui/ZinTweenAlpha.h"
-#include "ui/ZinTweenColor.h"
-#include "ui/ZinTweenNumber.h"
-#include "ui/ZinTweenPos.h"
-#include "ui/ZinTweenRot.h"
-#include "ui/ZinTweenScale.h"
+#include "ui/window/UIManager.h"
+#include "ui/window/Window.h"
+#include "ui/window/WindowManager.h"
+#include "ui/transition/WindowTransformManager.h"
+#include "ui/window/ZinPanel.h"
+#include "ui/tween/ZinTweenAlpha.h"
+#include "ui/tween/ZinTweenColor.h"
+#include "ui/tween/ZinTweenNumber.h"
+#include "ui/tween/ZinTweenPos.h"
+#include "ui/tween/ZinTweenRot.h"
+#include "ui/tween/ZinTweenScale.h"
 
 using engine::GameObject;
 using engine::Vector3;

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/TableList.h"
-#include "core/TableRowReader.h"
+#include "core/data/TableList.h"
+#include "core/data/TableRowReader.h"
 
 struct TaskClassify {
     static constexpr std::string_view kTableName = "TaskClassify";

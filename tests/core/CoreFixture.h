@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "core/SingletonRegistry.h"
+#include "core/entry/SingletonRegistry.h"
 #include "engine/testing/Harness.h"
 
 class CoreFixture : public ::testing::Test {

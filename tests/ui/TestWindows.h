@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "ui/Window.h"
+#include "ui/window/Window.h"
 
 inline std::vector<std::string>& HookLog() {
     static std::vector<std::string> log;

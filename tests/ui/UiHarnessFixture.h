@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/SingletonRegistry.h"
+#include "core/entry/SingletonRegistry.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/scene/GameObject.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "AssetsTestSupport.h"
-#include "core/AssetsManager.h"
-#include "core/AssetsManagerEx.h"
-#include "core/SpriteGroup.h"
+#include "core/assets/AssetsManager.h"
+#include "core/assets/AssetsManagerEx.h"
+#include "core/assets/SpriteGroup.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"

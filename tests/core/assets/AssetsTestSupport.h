@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/SingletonRegistry.h"
+#include "core/entry/SingletonRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/Harness.h"
 

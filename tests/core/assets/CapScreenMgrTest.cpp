@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "AssetsTestSupport.h"
-#include "core/CapScreenMgr.h"
+#include "core/assets/CapScreenMgr.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"

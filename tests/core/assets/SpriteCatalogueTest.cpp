@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "AssetsTestSupport.h"
-#include "core/SpriteAtlaTool.h"
-#include "core/SpriteDataMgr.h"
-#include "core/SpriteGroupMgr.h"
+#include "core/assets/SpriteAtlaTool.h"
+#include "core/assets/SpriteDataMgr.h"
+#include "core/assets/SpriteGroupMgr.h"
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/testing/LogCapture.h"

@@ -6,10 +6,10 @@
 #include <memory>
 #include <thread>
 
-#include "core/ShakeManager.h"
-#include "core/SingletonRegistry.h"
-#include "core/SoundManager.h"
-#include "core/SoundManagerExtends.h"
+#include "core/audio/ShakeManager.h"
+#include "core/entry/SingletonRegistry.h"
+#include "core/audio/SoundManager.h"
+#include "core/audio/SoundManagerExtends.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/EffectChannels.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/TableList.h"
+#include "core/data/TableList.h"
 #include "core/table/Item.h"
 #include "core/table/RedPoint.h"
 #include "core/table/Task.h"

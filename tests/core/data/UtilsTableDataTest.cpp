@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/UtilsTableData.h"
+#include "core/data/UtilsTableData.h"
 #include "engine/storage/Prefs.h"
 #include "tests/core/CoreFixture.h"
 

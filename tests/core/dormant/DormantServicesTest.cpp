@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/ABTestComponent.h"
-#include "core/ABTestMgr.h"
-#include "core/AnalyticsMgr.h"
-#include "core/SocialManager.h"
-#include "core/UpgradeSetter.h"
+#include "core/dormant/ABTestComponent.h"
+#include "core/dormant/ABTestMgr.h"
+#include "core/dormant/AnalyticsMgr.h"
+#include "core/dormant/SocialManager.h"
+#include "core/dormant/UpgradeSetter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/LogCapture.h"
 #include "tests/core/CoreFixture.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/EventBroader.h"
-#include "core/EventDispatcher.h"
-#include "core/RedPointData.h"
+#include "core/events/EventBroader.h"
+#include "core/events/EventDispatcher.h"
+#include "core/tasks/RedPointData.h"
 #include "core/table/Task.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"

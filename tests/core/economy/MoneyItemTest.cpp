@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/ItemManager.h"
-#include "core/MoneyManager.h"
+#include "core/economy/ItemManager.h"
+#include "core/economy/MoneyManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/LogCapture.h"
 #include "tests/core/economy/EconomyFixture.h"

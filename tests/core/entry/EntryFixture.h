@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ProjectEntry.h"
+#include "core/entry/ProjectEntry.h"
 #include "engine/scene/GameObject.h"
 
 // Records the hooks of start-up, update and save in the order they run.

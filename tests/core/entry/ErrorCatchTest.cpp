@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ErrorCatch.h"
+#include "core/entry/ErrorCatch.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"
 #include "tests/core/CoreFixture.h"

@@ -10,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ItemManager.h"
-#include "core/LanguageManager.h"
-#include "core/MoneyManager.h"
-#include "core/SingletonRegistry.h"
-#include "core/TaskHelper.h"
-#include "core/TaskManager.h"
+#include "core/economy/ItemManager.h"
+#include "core/language/LanguageManager.h"
+#include "core/economy/MoneyManager.h"
+#include "core/entry/SingletonRegistry.h"
+#include "core/tasks/TaskHelper.h"
+#include "core/tasks/TaskManager.h"
 #include "engine/base/Log.h"
 #include "engine/testing/Harness.h"
 #include "tests/core/entry/EntryFixture.h"

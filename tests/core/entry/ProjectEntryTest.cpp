@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/BramblyEntry.h"
-#include "core/MoneyManager.h"
-#include "core/StartupSteps.h"
-#include "core/ThreadAsynManager.h"
+#include "core/economy/MoneyManager.h"
+#include "core/entry/StartupSteps.h"
+#include "core/entry/ThreadAsynManager.h"
 #include "engine/platform/StandInRecord.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Prefs.h"

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/EventBroader.h"
-#include "core/EventDispatcher.h"
-#include "core/UtilsEvent.h"
+#include "core/events/EventBroader.h"
+#include "core/events/EventDispatcher.h"
+#include "core/utils/UtilsEvent.h"
 #include "engine/scene/Scene.h"
 #include "tests/core/CoreFixture.h"
 

@@ -2,9 +2,9 @@
 #include <filesystem>
 
 #include "GameplayFixture.h"
-#include "core/PointProgressBar.h"
-#include "core/ShootLine.h"
-#include "core/ShowFPS.h"
+#include "core/gameplay/PointProgressBar.h"
+#include "core/gameplay/ShootLine.h"
+#include "core/gameplay/ShowFPS.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/testing/Screenshots.h"

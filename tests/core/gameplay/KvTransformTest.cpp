@@ -1,9 +1,9 @@
 #include <vector>
 
 #include "GameplayFixture.h"
-#include "core/KvTransformPosition.h"
-#include "core/KvTransformPositionAndScale.h"
-#include "core/KvTransformRotation.h"
+#include "core/gameplay/KvTransformPosition.h"
+#include "core/gameplay/KvTransformPositionAndScale.h"
+#include "core/gameplay/KvTransformRotation.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <vector>
 
 #include "GameplayFixture.h"
-#include "core/PathMove.h"
-#include "core/ZinGame.h"
+#include "core/gameplay/PathMove.h"
+#include "core/timers/ZinGame.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/LanguageManager.h"
+#include "core/language/LanguageManager.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/EventBroader.h"
-#include "core/EventDispatcher.h"
-#include "core/LanguageChecker.h"
-#include "core/SingletonRegistry.h"
+#include "core/events/EventBroader.h"
+#include "core/events/EventDispatcher.h"
+#include "core/language/LanguageChecker.h"
+#include "core/entry/SingletonRegistry.h"
 #include "engine/platform/Application.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Prefs.h"

@@ -8,11 +8,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/EventBroader.h"
-#include "core/LanguageManager.h"
-#include "core/SingletonRegistry.h"
-#include "core/ZinLanguageComponent.h"
-#include "core/ZinLanguageImage.h"
+#include "core/events/EventBroader.h"
+#include "core/language/LanguageManager.h"
+#include "core/entry/SingletonRegistry.h"
+#include "core/language/ZinLanguageComponent.h"
+#include "core/language/ZinLanguageImage.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/RectTransform.h"

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/KvPathFindBasePro.h"
-#include "core/KvPathLog.h"
-#include "core/MapData.h"
+#include "core/pathfind/KvPathFindBasePro.h"
+#include "core/pathfind/KvPathLog.h"
+#include "core/pathfind/MapData.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/GameObjectPoolManager.h"
-#include "core/ObjectCollecter.h"
-#include "core/ObjectPoolManager.h"
-#include "core/SimplePool.h"
-#include "core/SingletonRegistry.h"
+#include "core/pools/GameObjectPoolManager.h"
+#include "core/pools/ObjectCollecter.h"
+#include "core/pools/ObjectPoolManager.h"
+#include "core/pools/SimplePool.h"
+#include "core/entry/SingletonRegistry.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"

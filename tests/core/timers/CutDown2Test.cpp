@@ -1,8 +1,8 @@
 #include <vector>
 
 #include "TimerFixture.h"
-#include "core/CutDown2.h"
-#include "core/CutDown2OG.h"
+#include "core/timers/CutDown2.h"
+#include "core/timers/CutDown2OG.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/CutDown.h"
+#include "core/timers/CutDown.h"
 
 #include <vector>
 

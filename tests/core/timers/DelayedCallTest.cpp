@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "TimerFixture.h"
-#include "core/AutoDestroyManager.h"
-#include "core/CoroutinesManager.h"
-#include "core/CoroutinesManagerOG.h"
+#include "core/timers/AutoDestroyManager.h"
+#include "core/timers/CoroutinesManager.h"
+#include "core/timers/CoroutinesManagerOG.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "TimerFixture.h"
-#include "core/GameElement.h"
-#include "core/GlobeTimer.h"
-#include "core/ZinGame.h"
+#include "core/timers/GameElement.h"
+#include "core/timers/GlobeTimer.h"
+#include "core/timers/ZinGame.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/UtilsCollections.h"
+#include "core/utils/UtilsCollections.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "core/IntVector2.h"
-#include "core/IntVector3.h"
-#include "core/IntVector4.h"
-#include "core/KvZone.h"
-#include "core/UtilsNumber.h"
-#include "core/UtilsObjectTransform.h"
+#include "core/utils/IntVector2.h"
+#include "core/utils/IntVector3.h"
+#include "core/utils/IntVector4.h"
+#include "core/utils/KvZone.h"
+#include "core/utils/UtilsNumber.h"
+#include "core/utils/UtilsObjectTransform.h"
 
 namespace {
 

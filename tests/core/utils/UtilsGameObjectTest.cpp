@@ -1,8 +1,8 @@
-#include "core/UtilsGameObject.h"
+#include "core/utils/UtilsGameObject.h"
 
 #include <gtest/gtest.h>
 
-#include "core/TransformToVector.h"
+#include "core/gameplay/TransformToVector.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 
@@ -103,8 +103,8 @@ TEST_F(UtilsGameObjectTest, StrokePointsInChildOrder) {
 
 }  // namespace
 
-#include "core/SingletonRegistry.h"
-#include "core/UtilsApplication.h"
+#include "core/entry/SingletonRegistry.h"
+#include "core/utils/UtilsApplication.h"
 #include "engine/render/Screen.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/UtilsTime.h"
+#include "core/utils/UtilsTime.h"
 
 #include <gtest/gtest.h>
 

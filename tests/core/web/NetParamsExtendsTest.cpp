@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "WebFixture.h"
-#include "core/NetParamsExtends.h"
-#include "core/UtilsWebRequest.h"
+#include "core/web/NetParamsExtends.h"
+#include "core/web/UtilsWebRequest.h"
 #include "engine/testing/LogCapture.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/NetParamsExtends.h"
-#include "core/NetSettings.h"
-#include "core/NetTimeMgr.h"
-#include "core/SingletonRegistry.h"
+#include "core/web/NetParamsExtends.h"
+#include "core/web/NetSettings.h"
+#include "core/web/NetTimeMgr.h"
+#include "core/entry/SingletonRegistry.h"
 #include "engine/runtime/CommandLine.h"
 #include "engine/testing/LogCapture.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "WebFixture.h"
-#include "core/HttpDate.h"
-#include "core/NetTimeMgr.h"
+#include "core/web/HttpDate.h"
+#include "core/web/NetTimeMgr.h"
 #include "engine/platform/WallClock.h"
 #include "engine/testing/LogCapture.h"
 

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "WebFixture.h"
-#include "core/UtilsWebRequest.h"
+#include "core/web/UtilsWebRequest.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "WebTestServer.h"
-#include "core/SingletonRegistry.h"
+#include "core/entry/SingletonRegistry.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/Harness.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "core/SingletonRegistry.h"
+#include "core/entry/SingletonRegistry.h"
 #include "engine/base/Random.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/RectTransform.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/SingletonRegistry.h"
+#include "core/entry/SingletonRegistry.h"
 #include "engine/base/Random.h"
 #include "engine/gui/CanvasGroup.h"
 #include "engine/resources/Resources.h"
@@ -10,10 +10,10 @@
 #include "engine/testing/LogCapture.h"
 #include "engine/time/Time.h"
 #include "gtest/gtest.h"
-#include "ui/GuideShowTimeOG.h"
-#include "ui/UIManager.h"
-#include "ui/ZinClickFinger.h"
-#include "ui/ZinDragFinger.h"
+#include "ui/hints/GuideShowTimeOG.h"
+#include "ui/window/UIManager.h"
+#include "ui/hints/ZinClickFinger.h"
+#include "ui/hints/ZinDragFinger.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "core/SoundManager.h"
+#include "core/audio/SoundManager.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
 #include "engine/input/Input.h"
@@ -13,14 +13,14 @@
 #include "engine/platform/WallClock.h"
 #include "engine/testing/UiDriver.h"
 #include "tests/ui/UiHarnessFixture.h"
-#include "ui/FingerHoldOnComponent.h"
-#include "ui/UIManager.h"
-#include "ui/UtilsOrielUI.h"
-#include "ui/Window.h"
-#include "ui/ZinButton.h"
-#include "ui/ZinClickComponentOG.h"
-#include "ui/ZinTweenAlpha.h"
-#include "ui/ZinTweenScale.h"
+#include "ui/input/FingerHoldOnComponent.h"
+#include "ui/window/UIManager.h"
+#include "ui/input/UtilsOrielUI.h"
+#include "ui/window/Window.h"
+#include "ui/input/ZinButton.h"
+#include "ui/input/ZinClickComponentOG.h"
+#include "ui/tween/ZinTweenAlpha.h"
+#include "ui/tween/ZinTweenScale.h"
 
 using engine::GameObject;
 using engine::Vector2;

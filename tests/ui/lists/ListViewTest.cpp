@@ -7,7 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/testing/LogCapture.h"
 #include "tests/ui/lists/ListsFixture.h"
-#include "ui/ListView.h"
+#include "ui/lists/ListView.h"
 
 namespace {
 

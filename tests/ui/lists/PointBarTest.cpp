@@ -4,7 +4,7 @@
 
 #include "engine/gui/HorizontalLayoutGroup.h"
 #include "tests/ui/widgets/WidgetsFixture.h"
-#include "ui/PointBar.h"
+#include "ui/widgets/PointBar.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/gui/LayoutRebuilder.h"
 #include "engine/gui/VerticalLayoutGroup.h"
 #include "tests/ui/widgets/WidgetsFixture.h"
-#include "ui/ZinGrid.h"
+#include "ui/lists/ZinGrid.h"
 
 namespace {
 

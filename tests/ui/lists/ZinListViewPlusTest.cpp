@@ -8,7 +8,7 @@
 #include "engine/testing/LogCapture.h"
 #include "engine/gui/HorizontalLayoutGroup.h"
 #include "tests/ui/lists/ListsFixture.h"
-#include "ui/ZinListViewPlus.h"
+#include "ui/lists/ZinListViewPlus.h"
 
 namespace {
 

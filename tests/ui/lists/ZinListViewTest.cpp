@@ -3,16 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GameObjectPoolManager.h"
-#include "core/SpriteDataMgr.h"
+#include "core/pools/GameObjectPoolManager.h"
+#include "core/assets/SpriteDataMgr.h"
 #include "engine/gui/ContentSizeFitter.h"
 #include "engine/gui/Image.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/render/Sprite.h"
 #include "tests/ui/lists/ListsFixture.h"
-#include "ui/SpriteDataListItem.h"
-#include "ui/ZinListView.h"
-#include "ui/ZinListViewExt.h"
+#include "ui/lists/SpriteDataListItem.h"
+#include "ui/lists/ZinListView.h"
+#include "ui/lists/ZinListViewExt.h"
 
 namespace {
 

@@ -3,18 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GameObjectPoolManager.h"
-#include "core/LanguageManager.h"
-#include "core/ProjectEntry.h"
+#include "core/pools/GameObjectPoolManager.h"
+#include "core/language/LanguageManager.h"
+#include "core/entry/ProjectEntry.h"
 #include "engine/gui/Text.h"
 #include "engine/testing/UiDriver.h"
 #include "tests/ui/UiHarnessFixture.h"
-#include "ui/MessageBox.h"
-#include "ui/MessageBoxManager.h"
-#include "ui/MessageTip.h"
-#include "ui/TweenInOutComponent.h"
-#include "ui/UIManager.h"
-#include "ui/Window.h"
+#include "ui/message/MessageBox.h"
+#include "ui/message/MessageBoxManager.h"
+#include "ui/message/MessageTip.h"
+#include "ui/message/TweenInOutComponent.h"
+#include "ui/window/UIManager.h"
+#include "ui/window/Window.h"
 
 using engine::GameObject;
 

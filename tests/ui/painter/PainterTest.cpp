@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/SingletonRegistry.h"
+#include "core/entry/SingletonRegistry.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/GraphicRaycaster.h"
 #include "engine/gui/RawImage.h"
@@ -18,9 +18,9 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/LogCapture.h"
-#include "ui/DrawTextureBase.h"
-#include "ui/UIManager.h"
-#include "ui/ZinDrawImg.h"
+#include "ui/painter/DrawTextureBase.h"
+#include "ui/window/UIManager.h"
+#include "ui/painter/ZinDrawImg.h"
 
 namespace {
 

@@ -8,20 +8,20 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/LanguageManager.h"
-#include "core/ProjectEntry.h"
+#include "core/language/LanguageManager.h"
+#include "core/entry/ProjectEntry.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/testing/UiDriver.h"
 #include "tests/ui/UiHarnessFixture.h"
-#include "ui/DragDropManager.h"
-#include "ui/MessageBoxManager.h"
-#include "ui/UIManager.h"
-#include "ui/UtilsOrielUI.h"
-#include "ui/Window.h"
-#include "ui/WindowManager.h"
-#include "ui/ZinButton.h"
-#include "ui/ZinDragComponent.h"
-#include "ui/ZinDropComponent.h"
+#include "ui/drag/DragDropManager.h"
+#include "ui/message/MessageBoxManager.h"
+#include "ui/window/UIManager.h"
+#include "ui/input/UtilsOrielUI.h"
+#include "ui/window/Window.h"
+#include "ui/window/WindowManager.h"
+#include "ui/input/ZinButton.h"
+#include "ui/drag/ZinDragComponent.h"
+#include "ui/drag/ZinDropComponent.h"
 #include "engine/testing/Screenshots.h"
 
 using engine::GameObject;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GameObjectPoolManager.h"
+#include "core/pools/GameObjectPoolManager.h"
 #include "engine/gui/Dropdown.h"
 #include "engine/gui/GridLayoutGroup.h"
 #include "engine/gui/HorizontalLayoutGroup.h"
@@ -14,11 +14,11 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/testing/LogCapture.h"
 #include "tests/ui/lists/ListsFixture.h"
-#include "ui/ZinGridCenterOnChildOG.h"
-#include "ui/ZinJoy.h"
-#include "ui/ZinPopList.h"
-#include "ui/ZinTab.h"
-#include "ui/ZinTweenPos.h"
+#include "ui/selection/ZinGridCenterOnChildOG.h"
+#include "ui/selection/ZinJoy.h"
+#include "ui/selection/ZinPopList.h"
+#include "ui/selection/ZinTab.h"
+#include "ui/tween/ZinTweenPos.h"
 
 using engine::Vector2;
 using engine::Vector3;

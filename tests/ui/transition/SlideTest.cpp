@@ -14,12 +14,12 @@
 #include "engine/testing/UiDriver.h"
 #include "tests/ui/TestWindows.h"
 #include "tests/ui/UiHarnessFixture.h"
-#include "ui/UIEventTriggerListener.h"
-#include "ui/UIManager.h"
-#include "ui/WindowDirSetMgr.h"
-#include "ui/WindowManager.h"
-#include "ui/WindowTransformManager.h"
-#include "ui/ZinPanel.h"
+#include "ui/input/UIEventTriggerListener.h"
+#include "ui/window/UIManager.h"
+#include "ui/transition/WindowDirSetMgr.h"
+#include "ui/window/WindowManager.h"
+#include "ui/transition/WindowTransformManager.h"
+#include "ui/window/ZinPanel.h"
 
 using engine::GameObject;
 using TT = WindowTransformManager::TransformType;

@@ -14,14 +14,14 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/testing/LogCapture.h"
 #include "tests/ui/UiHarnessFixture.h"
-#include "ui/UtilsTween.h"
-#include "ui/ZinTweenAlpha.h"
-#include "ui/ZinTweenColor.h"
-#include "ui/ZinTweenNumber.h"
-#include "ui/ZinTweenPos.h"
-#include "ui/ZinTweenRot.h"
-#include "ui/ZinTweenScale.h"
-#include "ui/ZinTweenSize.h"
+#include "ui/tween/UtilsTween.h"
+#include "ui/tween/ZinTweenAlpha.h"
+#include "ui/tween/ZinTweenColor.h"
+#include "ui/tween/ZinTweenNumber.h"
+#include "ui/tween/ZinTweenPos.h"
+#include "ui/tween/ZinTweenRot.h"
+#include "ui/tween/ZinTweenScale.h"
+#include "ui/tween/ZinTweenSize.h"
 
 using engine::GameObject;
 using engine::Vector3;

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/SoundManager.h"
+#include "core/audio/SoundManager.h"
 #include "engine/audio/AudioClip.h"
 #include "tests/ui/widgets/WidgetsFixture.h"
-#include "ui/GameStarsShowOG.h"
+#include "ui/widgets/GameStarsShowOG.h"
 
 namespace {
 

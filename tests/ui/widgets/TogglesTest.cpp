@@ -2,17 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ShakeManager.h"
-#include "core/SoundManager.h"
+#include "core/audio/ShakeManager.h"
+#include "core/audio/SoundManager.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/storage/Prefs.h"
 #include "tests/ui/widgets/WidgetsFixture.h"
-#include "ui/CommonToggleBtn.h"
-#include "ui/SeBtnOG.h"
-#include "ui/SettingElementOG.h"
-#include "ui/ShockBtnOG.h"
-#include "ui/ZinButton.h"
-#include "ui/ZinClickComponentOG.h"
+#include "ui/widgets/CommonToggleBtn.h"
+#include "ui/widgets/SeBtnOG.h"
+#include "ui/widgets/SettingElementOG.h"
+#include "ui/widgets/ShockBtnOG.h"
+#include "ui/input/ZinButton.h"
+#include "ui/input/ZinClickComponentOG.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "core/UtilsTime.h"
+#include "core/utils/UtilsTime.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Slider.h"
 #include "engine/gui/Text.h"
@@ -13,14 +13,14 @@
 #include "engine/render/Sprite.h"
 #include "engine/testing/LogCapture.h"
 #include "tests/ui/widgets/WidgetsFixture.h"
-#include "ui/Annulus.h"
-#include "ui/CutDownBar.h"
-#include "ui/GameStarListOG.h"
-#include "ui/ImageChangerOG.h"
-#include "ui/UIGrayTool.h"
-#include "ui/ZinSpriteAnimation.h"
-#include "ui/ZinSpriteAnimationResources.h"
-#include "ui/ZinTextOG.h"
+#include "ui/widgets/Annulus.h"
+#include "ui/widgets/CutDownBar.h"
+#include "ui/widgets/GameStarListOG.h"
+#include "ui/widgets/ImageChangerOG.h"
+#include "ui/widgets/UIGrayTool.h"
+#include "ui/widgets/ZinSpriteAnimation.h"
+#include "ui/widgets/ZinSpriteAnimationResources.h"
+#include "ui/widgets/ZinTextOG.h"
 
 using engine::Vector3;
 

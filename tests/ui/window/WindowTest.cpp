@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "core/ProjectEntry.h"
+#include "core/entry/ProjectEntry.h"
 #include "engine/gui/CanvasScaler.h"
 #include "engine/gui/EventTrigger.h"
 #include "engine/gui/GraphicRaycaster.h"
@@ -16,13 +16,13 @@
 #include "engine/testing/UiDriver.h"
 #include "tests/ui/TestWindows.h"
 #include "tests/ui/UiHarnessFixture.h"
-#include "ui/AutoUnLoadOnDestroyWindow.h"
-#include "ui/MessageBoxManager.h"
-#include "ui/UIDepthCtrl.h"
-#include "ui/UIEventTriggerListener.h"
-#include "ui/UIManager.h"
-#include "ui/WindowManager.h"
-#include "ui/ZinPanel.h"
+#include "ui/window/AutoUnLoadOnDestroyWindow.h"
+#include "ui/message/MessageBoxManager.h"
+#include "ui/window/UIDepthCtrl.h"
+#include "ui/input/UIEventTriggerListener.h"
+#include "ui/window/UIManager.h"
+#include "ui/window/WindowManager.h"
+#include "ui/window/ZinPanel.h"
 
 using engine::GameObject;
 

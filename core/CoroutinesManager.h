@@ -1,8 +1,0 @@
-#pragma once
-// The framework's delayed-call host (the home-screen puzzle uses the token "puzzle"); see DelayedCallHost.
-
-#include "core/DelayedCallHost.h"
-
-class CoroutinesManager : public DelayedCallHost<CoroutinesManager> {
-    ENGINE_COMPONENT(CoroutinesManager)
-};

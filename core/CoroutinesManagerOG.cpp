@@ -1,7 +1,0 @@
-#include "core/CoroutinesManagerOG.h"
-
-#include "engine/scene/ComponentRegistry.h"
-
-namespace {
-const bool kRegistered = engine::RegisterComponent<CoroutinesManagerOG>();
-}  // namespace

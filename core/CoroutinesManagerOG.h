@@ -1,8 +1,0 @@
-#pragma once
-// The hub's delayed-call host (the board and party games use the token "gameWindow"); see DelayedCallHost.
-
-#include "core/DelayedCallHost.h"
-
-class CoroutinesManagerOG : public DelayedCallHost<CoroutinesManagerOG> {
-    ENGINE_COMPONENT(CoroutinesManagerOG)
-};

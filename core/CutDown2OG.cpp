@@ -1,7 +1,0 @@
-#include "core/CutDown2OG.h"
-
-#include "engine/scene/ComponentRegistry.h"
-
-namespace {
-const bool kRegistered = engine::RegisterComponent<CutDown2OG, GameElement>();
-}  // namespace

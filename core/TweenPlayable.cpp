@@ -1,7 +1,0 @@
-#include "core/TweenPlayable.h"
-
-#include "engine/scene/ComponentRegistry.h"
-
-namespace {
-const bool kRegistered = engine::RegisterComponent<TweenPlayable>();
-}  // namespace

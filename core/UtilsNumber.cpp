@@ -1,6 +1,0 @@
-#include "core/UtilsNumber.h"
-
-std::string UtilsNumber::GetFormatNumber(int number) {
-    if (number > 1000) return std::to_string(number / 1000) + "K";
-    return std::to_string(number);
-}

@@ -1,0 +1,7 @@
+#include "core/entry/ThreadAsynManager.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace {
+const bool kRegistered = engine::RegisterComponent<ThreadAsynManager>();
+}

@@ -1,0 +1,7 @@
+#include "core/timers/CoroutinesManager.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace {
+const bool kRegistered = engine::RegisterComponent<CoroutinesManager>();
+}  // namespace

@@ -1,0 +1,7 @@
+#include "core/timers/CoroutinesManagerOG.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace {
+const bool kRegistered = engine::RegisterComponent<CoroutinesManagerOG>();
+}  // namespace

@@ -1,7 +1,0 @@
-#include "ui/JumpEffOG.h"
-
-#include "engine/scene/ComponentRegistry.h"
-
-namespace {
-const bool kRegistered = engine::RegisterComponent<JumpEffOG, JumpEff>();
-}  // namespace

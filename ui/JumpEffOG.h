@@ -1,8 +1,0 @@
-#pragma once
-// The hub's copy of JumpEff, under its own layout name.
-
-#include "ui/JumpEff.h"
-
-class JumpEffOG : public JumpEff {
-    ENGINE_COMPONENT(JumpEffOG)
-};

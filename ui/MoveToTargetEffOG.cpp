@@ -1,7 +1,0 @@
-#include "ui/MoveToTargetEffOG.h"
-
-#include "engine/scene/ComponentRegistry.h"
-
-namespace {
-const bool kRegistered = engine::RegisterComponent<MoveToTargetEffOG, MoveToTargetEff>();
-}  // namespace

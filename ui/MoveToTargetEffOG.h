@@ -1,8 +1,0 @@
-#pragma once
-// The hub's copy of MoveToTargetEff, under its own layout name.
-
-#include "ui/MoveToTargetEff.h"
-
-class MoveToTargetEffOG : public MoveToTargetEff {
-    ENGINE_COMPONENT(MoveToTargetEffOG)
-};

@@ -1,7 +1,0 @@
-#include "ui/OrielUIColliderShow.h"
-
-#include "engine/scene/ComponentRegistry.h"
-
-namespace {
-const bool kRegistered = engine::RegisterComponent<OrielUIColliderShow>();
-}  // namespace

@@ -1,7 +1,0 @@
-#include "ui/UIPosAdapterOG.h"
-
-#include "engine/scene/ComponentRegistry.h"
-
-namespace {
-const bool kRegistered = engine::RegisterComponent<UIPosAdapterOG, UIPosAdapter>();
-}  // namespace

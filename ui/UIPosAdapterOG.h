@@ -1,8 +1,0 @@
-#pragma once
-// The hub's copy of UIPosAdapter: the same fields, defaults and behaviour under its own layout name.
-
-#include "ui/UIPosAdapter.h"
-
-class UIPosAdapterOG : public UIPosAdapter {
-    ENGINE_COMPONENT(UIPosAdapterOG)
-};

@@ -1,7 +1,0 @@
-#include "ui/UITopAdapterOG.h"
-
-#include "engine/scene/ComponentRegistry.h"
-
-namespace {
-const bool kRegistered = engine::RegisterComponent<UITopAdapterOG, UITopAdapter>();
-}  // namespace
