@@ -183,7 +183,9 @@ bool UiDriver::Press(std::string_view path, int finger) {
     return ok;
 }
 
-bool UiDriver::PressAt(Vector2 screen, int finger) { return Down(screen, finger); }
+bool UiDriver::PressAt(Vector2 screen, int finger) {
+    return Down(screen, finger);
+}
 
 void UiDriver::Release(int finger) {
     if (!isDown(finger)) {
@@ -228,7 +230,9 @@ bool UiDriver::DragThrough(std::string_view path, const std::vector<Vector2>& lo
     return ok;
 }
 
-void UiDriver::DragBetween(Vector2 from, Vector2 to, int steps) { DragThroughAt({from, to}, steps); }
+void UiDriver::DragBetween(Vector2 from, Vector2 to, int steps) {
+    DragThroughAt({from, to}, steps);
+}
 
 bool UiDriver::DragTo(std::string_view fromPath, Vector2 toScreen, int steps) {
     auto from = ScreenCenter(fromPath);
