@@ -7,48 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/EventInterfaces.h"
 #include "engine/input/Input.h"
-#include "engine/input/PointerEventData.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/UiDriver.h"
-#include "engine/time/Time.h"
+#include "tests/engine/gui/EventRecorder.h"
 #include "tests/engine/gui/GuiTestSupport.h"
 
 namespace engine {
 namespace {
-
-struct Heard {
-    std::string what;  // "lever:down"
-    int pointer = 0;   // -1 the mouse, else the finger
-    int frame = 0;
-    Vector2 position;
-};
-
-class Recorder : public UIBehaviour,
-                 public IPointerDownHandler,
-                 public IPointerUpHandler,
-                 public IPointerClickHandler,
-                 public IBeginDragHandler,
-                 public IDragHandler,
-                 public IEndDragHandler,
-                 public IDropHandler {
-    ENGINE_COMPONENT(Recorder)
-
-public:
-    std::vector<Heard>* log = nullptr;
-
-    void Add(const char* event, const PointerEventData& e) {
-        log->push_back({gameObject()->name() + ":" + event, e.pointerId, Time::frameCount(), e.position});
-    }
-    void OnPointerDown(PointerEventData& e) override { Add("down", e); }
-    void OnPointerUp(PointerEventData& e) override { Add("up", e); }
-    void OnPointerClick(PointerEventData& e) override { Add("click", e); }
-    void OnBeginDrag(PointerEventData& e) override { Add("beginDrag", e); }
-    void OnDrag(PointerEventData& e) override { Add("drag", e); }
-    void OnEndDrag(PointerEventData& e) override { Add("endDrag", e); }
-    void OnDrop(PointerEventData& e) override { Add("drop", e); }
-};
 
 // Counts the frames the primary button reads as held, as a game polling Input would.
 class HeldFrames : public Component {
@@ -73,22 +39,25 @@ protected:
     }
     ~UiDriverTest() override { Input::SetMultiTouchEnabled(true); }
 
-    void Record(Image* image) { image->gameObject()->AddComponent<Recorder>()->log = &log; }
-    // The events of one object, in order.
+    void Record(Image* image) { image->gameObject()->AddComponent<EventRecorder>()->records = &log; }
+    // The presses and drags of one object, in order (hover is not what these tests look at).
     Names Of(const std::string& object) const {
         Names out;
-        for (const auto& e : log)
-            if (e.what.starts_with(object + ":")) out.push_back(e.what.substr(object.size() + 1));
+        for (const auto& e : log) {
+            if (!e.event.starts_with(object + ":")) continue;
+            std::string event = e.event.substr(object.size() + 1);
+            if (event != "enter" && event != "exit") out.push_back(event);
+        }
         return out;
     }
-    const Heard* First(const std::string& what) const {
-        auto it = std::find_if(log.begin(), log.end(), [&](const Heard& e) { return e.what == what; });
+    const PointerRecord* First(const std::string& what) const {
+        auto it = std::find_if(log.begin(), log.end(), [&](const PointerRecord& e) { return e.event == what; });
         return it == log.end() ? nullptr : &*it;
     }
 
+    std::vector<PointerRecord> log;  // outlives the scene whose recorders write into it
     testing::Harness h;
     testing::UiDriver ui;
-    std::vector<Heard> log;
     HeldFrames* held = nullptr;
 };
 
@@ -106,7 +75,7 @@ TEST_F(UiDriverTest, HoldsLastExactlyTheFramesAsked) {
         EXPECT_EQ(Of("lever"), (Names{"down", "up", "click"}));
         ASSERT_TRUE(First("lever:down") && First("lever:up"));
         EXPECT_EQ(First("lever:up")->frame - First("lever:down")->frame, c.frames);
-        EXPECT_EQ(First("lever:down")->pointer, c.touch ? 0 : -1);
+        EXPECT_EQ(First("lever:down")->pointerId, c.touch ? 0 : -1);
         EXPECT_EQ(held->frames, c.frames);
         EXPECT_FALSE(ui.isDown());
     }
@@ -140,7 +109,7 @@ TEST_F(UiDriverTest, ATracePassesEveryPointOneMoveAFrame) {
         std::vector<Vector2> path;
         int lastFrame = -1;
         for (const auto& e : log) {
-            if (e.what != "pad:drag") continue;
+            if (e.event != "pad:drag") continue;
             if (lastFrame >= 0) {
                 EXPECT_EQ(e.frame, lastFrame + 1);
             }
@@ -187,14 +156,14 @@ TEST_F(UiDriverTest, ASecondFingerWhileTheFirstHolds) {
         EXPECT_EQ(Input::touchCount(), c.touches);
         ui.Release(1);
         EXPECT_EQ(Of("button"), c.button);
-        if (const Heard* down = First("button:down")) {
-            EXPECT_EQ(down->pointer, 1);
+        if (const PointerRecord* down = First("button:down")) {
+            EXPECT_EQ(down->pointerId, 1);
         }
         // The first finger's press is untouched by the second: it still clicks at its release.
         EXPECT_EQ(Of("lever"), (Names{"down"}));
         ui.Release();
         EXPECT_EQ(Of("lever"), (Names{"down", "up", "click"}));
-        EXPECT_EQ(First("lever:down")->pointer, 0);
+        EXPECT_EQ(First("lever:down")->pointerId, 0);
 
         // A second finger that goes down while the first holds stays ignored after the first lifts.
         log.clear();
@@ -225,7 +194,8 @@ TEST_F(UiDriverTest, FingersThatCannotBeUsedAreReported) {
     EXPECT_TRUE(ui.Press("canvas/lever"));
     EXPECT_FALSE(ui.Tap("canvas/button"));
     EXPECT_TRUE(errors.HasError("already down"));
-    EXPECT_TRUE(log.size() == 1 && log[0].what == "lever:down");
+    EXPECT_EQ(Of("lever"), (Names{"down"}));
+    EXPECT_TRUE(Of("button").empty());
     // Switching modes lifts what is held.
     ui.SetForcedTouch(false);
     EXPECT_FALSE(ui.isDown());
