@@ -1,6 +1,7 @@
 #include "ui/lists/ListView.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/gui/LayoutGroup.h"
@@ -76,6 +77,7 @@ ListItem* ListView::GetNewItem() {
 void ListView::AddItem(ListItem* item, bool needFresh) {
     if (!item || item->destroyed()) return;
     items.emplace_back(item);
+    NameItems(items.size() - 1);
     item->gameObject()->SetActive(true);
     if (itemParent) item->transform()->SetAsLastSibling();
     if (needFresh) Fresh();
@@ -89,8 +91,21 @@ void ListView::RemoveItem(ListItem* item, bool needFresh) {
 void ListView::ReturnPool(ListItem* item) {
     if (!item || item->destroyed()) return;
     if (Find(pools, item) == pools.end()) pools.emplace_back(item);
-    if (auto it = Find(items, item); it != items.end()) items.erase(it);
+    if (auto it = Find(items, item); it != items.end()) {
+        const auto from = static_cast<std::size_t>(it - items.begin());
+        items.erase(it);
+        NameItems(from);
+    }
+    if (ListItem* source = itemSources.Get()) item->gameObject()->SetName(source->gameObject()->name());
     item->gameObject()->SetActive(false);
+}
+
+void ListView::NameItems(std::size_t from) {
+    ListItem* source = itemSources.Get();
+    if (!source) return;
+    for (std::size_t i = from; i < items.size(); ++i)
+        if (ListItem* shown = items[i].Get())
+            shown->gameObject()->SetName(source->gameObject()->name() + std::to_string(i));
 }
 
 void ListView::ReturnPools() {

@@ -1,6 +1,8 @@
 #pragma once
 // The older list family: binds a list of data to copies of one ListItem template under its layout group,
-// keeps hidden items in its own pool for reuse (oldest first) and knows a selected index.
+// keeps hidden items in its own pool for reuse (oldest first) and knows a selected index. A shown item is
+// named after the template and its place in items ("line3"), renumbered when an item before it goes; pooled
+// items carry the template's name.
 //
 //   list->OnClickEvent.Add([](int i) { ... });
 //   list->SetData(std::vector<int>{1, 2, 3});
@@ -71,4 +73,8 @@ public:
     ListItem* GetNewItem();
 
     void Awake() override { InitList(); }
+
+private:
+    // Names the shown items from index from on after the template and their place.
+    void NameItems(std::size_t from);
 };

@@ -63,6 +63,9 @@ void ZinListView::SetDataAny(std::vector<std::any> list, bool refresh) {
     datas = std::move(list);
     count = static_cast<int>(datas.size());
     if (!item) return;
+    // Idle items take back the template's name, so an index names only a shown item.
+    for (const auto& shown : items)
+        if (ZinListItem* li = shown.Get()) li->gameObject()->SetName(item->gameObject()->name());
     GameObjectPoolManager::inst()->ReturnAllObjes(listName());
     items.clear();
     resetItem(datas);
@@ -100,6 +103,7 @@ void ZinListView::resetItem(const std::vector<std::any>& list) {
         if (!li) continue;
         items.emplace_back(li);
         li->Init(static_cast<int>(i));
+        NameItem(li, static_cast<int>(i));
         li->SetData(list[i]);
         li->transform()->SetSiblingIndex(static_cast<int>(i));
     }
@@ -126,4 +130,12 @@ void ZinListView::Swapper(int a, int b) {
     if (!first || !second) return;
     std::swap(first->index, second->index);
     std::swap(items[static_cast<std::size_t>(a)], items[static_cast<std::size_t>(b)]);
+    NameItem(first, b);
+    NameItem(second, a);
+}
+
+void ZinListView::NameItem(ZinListItem* li, int index) const {
+    ZinListItem* source = item.Get();
+    if (!li || !source) return;
+    li->gameObject()->SetName(source->gameObject()->name() + std::to_string(index));
 }

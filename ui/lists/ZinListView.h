@@ -1,7 +1,9 @@
 #pragma once
 // The callback list family: shows one pooled item per datum in order (the items live in the shared object
 // pool under the list's own key, "defaultList" followed by a process-wide number), handing every item the
-// list's three callbacks each time it is used, so set the callbacks before the data.
+// list's three callbacks each time it is used, so set the callbacks before the data. A shown item is named
+// after the template and its index ("cell12" for item 12 of the template "cell"), for paths to one item;
+// items back in the pool carry the template's name.
 //
 //   list->OnItemSetData = [](ZinListItem* item, const std::any& datum) { ... };
 //   list->SetData(std::vector<std::string>{"a", "b"}, true);
@@ -69,7 +71,7 @@ public:
     T* GetItem(int index) const {
         return dynamic_cast<T*>(GetItem(index));
     }
-    // Exchanges two items' indices and places in items (the objects stay where they are).
+    // Exchanges two items' indices, names and places in items (the objects stay where they are).
     void Swapper(int a, int b);
     void InitList();
     // The pool key, taken on first read.
@@ -83,6 +85,8 @@ protected:
     engine::Transform* ItemParent() const;
     // An item from the pool with the list's callbacks; null when none could be had.
     ZinListItem* TakeItem();
+    // Names a shown item after the template and the index it shows.
+    void NameItem(ZinListItem* li, int index) const;
 
 private:
     std::string _listName;

@@ -123,6 +123,7 @@ void ZinListViewPlus::resetItem(const std::vector<std::any>& list) {
         if (!li) continue;
         li->Init(index);
         li->ResetIndex(index);
+        NameItem(li, index);
         li->SetData(list[i]);
         li->transform()->SetAsLastSibling();
     }
@@ -155,6 +156,7 @@ void ZinListViewPlus::Recycle() {
             if (ZinListItem* li = moved.Get()) {
                 li->transform()->SetAsLastSibling();
                 li->ResetIndex(i + maxCountPerPage);
+                NameItem(li, i + maxCountPerPage);
                 li->SetData(datas[to]);
             }
         }
@@ -173,6 +175,7 @@ void ZinListViewPlus::Recycle() {
             if (ZinListItem* li = moved.Get()) {
                 li->transform()->SetSiblingIndex(1);
                 li->ResetIndex(i - 1);
+                NameItem(li, i - 1);
                 li->SetData(datas[to]);
             }
         }

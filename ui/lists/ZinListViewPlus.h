@@ -1,9 +1,9 @@
 #pragma once
 // A ZinListView for long lists: only about one screen of item objects exists (maxCountPerPage); while the
-// list scrolls, items that leave one end move to the other and take the data of their new index. A spacer
-// ("nullObj", first child of the content) keeps the items' place when there is a layout group; without
-// one a ZinListViewPlusLayout places items by index. items holds one entry per datum, null outside the
-// shown range. Recycling runs only while the scroll view moves.
+// list scrolls, items that leave one end move to the other and take the data and the name of their new
+// index. A spacer ("nullObj", first child of the content) keeps the items' place when there is a layout
+// group; without one a ZinListViewPlusLayout places items by index. items holds one entry per datum, null
+// outside the shown range. Recycling runs only while the scroll view moves.
 //
 // Counts below 1 act as 1; an item size of 0 or less (logged once) keeps maxCountPerPage and never recycles.
 

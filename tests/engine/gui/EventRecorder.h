@@ -1,5 +1,6 @@
 #pragma once
-// A component that records every UI event it gets as "name:event", into a log shared by the test.
+// A component that records every UI event it gets as "name:event", into a log shared by the test, and with
+// the pointer, frame and position when the test asks for records.
 
 #include <memory>
 #include <string>
@@ -8,10 +9,18 @@
 #include "engine/gui/UIBehaviour.h"
 #include "engine/input/EventInterfaces.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
 using EventLog = std::vector<std::string>;
+
+struct PointerRecord {
+    std::string event;  // "name:event"
+    int pointerId = 0;  // -1 the mouse, else the finger
+    int frame = 0;
+    Vector2 position;
+};
 
 class EventRecorder : public UIBehaviour,
                       public IPointerEnterHandler,
@@ -27,27 +36,30 @@ class EventRecorder : public UIBehaviour,
 
 public:
     std::shared_ptr<EventLog> log;
+    std::vector<PointerRecord>* records = nullptr;
     std::vector<Vector2> dragDeltas;
     Camera* lastPressCamera = nullptr;
 
-    void Add(const char* event) {
-        if (log) log->push_back(gameObject()->name() + ":" + event);
+    void Add(const char* event, const PointerEventData& e) {
+        std::string entry = gameObject()->name() + ":" + event;
+        if (records) records->push_back({entry, e.pointerId, Time::frameCount(), e.position});
+        if (log) log->push_back(std::move(entry));
     }
-    void OnPointerEnter(PointerEventData&) override { Add("enter"); }
-    void OnPointerExit(PointerEventData&) override { Add("exit"); }
+    void OnPointerEnter(PointerEventData& e) override { Add("enter", e); }
+    void OnPointerExit(PointerEventData& e) override { Add("exit", e); }
     void OnPointerDown(PointerEventData& e) override {
         lastPressCamera = e.pressEventCamera();
-        Add("down");
+        Add("down", e);
     }
-    void OnPointerUp(PointerEventData&) override { Add("up"); }
-    void OnPointerClick(PointerEventData&) override { Add("click"); }
-    void OnBeginDrag(PointerEventData&) override { Add("beginDrag"); }
+    void OnPointerUp(PointerEventData& e) override { Add("up", e); }
+    void OnPointerClick(PointerEventData& e) override { Add("click", e); }
+    void OnBeginDrag(PointerEventData& e) override { Add("beginDrag", e); }
     void OnDrag(PointerEventData& e) override {
         dragDeltas.push_back(e.delta);
-        Add("drag");
+        Add("drag", e);
     }
-    void OnEndDrag(PointerEventData&) override { Add("endDrag"); }
-    void OnDrop(PointerEventData&) override { Add("drop"); }
+    void OnEndDrag(PointerEventData& e) override { Add("endDrag", e); }
+    void OnDrop(PointerEventData& e) override { Add("drop", e); }
 };
 
 // Takes drags only (a scroll view that takes over a press on a button inside it).

@@ -117,6 +117,22 @@ TEST_F(ListViewTest, RebuildsReuseHiddenItemsOldestFirst) {
     EXPECT_EQ(list->pools.size(), 6u);
 }
 
+TEST_F(ListViewTest, ItemsAreNamedByTheirPlace) {
+    list->SetData(std::vector<int>{1, 2, 3, 4, 5});
+    ExpectNamedByIndex(list->items, "canvas/list/content");
+    // Removing one renumbers those after it; the removed one, hidden in the pool, is "item" again.
+    ListItem* removed = list->GetListItem(1);
+    list->RemoveItem(removed, true);
+    ExpectNamedByIndex(list->items, "canvas/list/content");
+    EXPECT_EQ(removed->name(), "item");
+    EXPECT_EQ(list->GetListItem(1)->GetData<int>(), 3);
+    ListItem* added = list->GetNewItem();
+    list->AddItem(added, true);
+    EXPECT_EQ(added->name(), "item4");
+    list->SetData(std::vector<int>{7, 8});
+    ExpectNamedByIndex(list->items, "canvas/list/content");
+}
+
 TEST_F(ListViewTest, WrongTypesAndMissingTargetsAreHarmless) {
     engine::testing::LogCapture log;
     list->SetData(std::vector<int>{1});

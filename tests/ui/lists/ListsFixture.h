@@ -4,6 +4,7 @@
 // a layout group, and an item template kept outside the content.
 
 #include <string>
+#include <vector>
 
 #include "engine/gui/ScrollRect.h"
 #include "engine/gui/VerticalLayoutGroup.h"
@@ -52,6 +53,23 @@ protected:
         group->SetChildControlHeight(false);
         group->SetChildForceExpandHeight(false);
         return group;
+    }
+
+    // Each shown item is named after the template ("item") and its index, and is the only child of parent
+    // with that name, so the path finds it.
+    template <typename Item>
+    void ExpectNamedByIndex(const std::vector<engine::Ref<Item>>& items, const std::string& parent) const {
+        engine::GameObject* parentGo = harness->Find(parent);
+        ASSERT_NE(parentGo, nullptr) << parent;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            Item* item = items[i].Get();
+            if (!item) continue;
+            const std::string name = "item" + std::to_string(i);
+            EXPECT_EQ(harness->Find(parent + "/" + name), item->gameObject()) << name;
+            int same = 0;
+            for (const auto& child : parentGo->children()) same += child->name() == name;
+            EXPECT_EQ(same, 1) << name;
+        }
     }
 
     static void TopLeft(engine::RectTransform* rt, engine::Vector2 size) {

@@ -70,6 +70,7 @@ TEST_F(ZinListViewPlusTest, HundredRowsScrollForwardAndBack) {
         EXPECT_EQ(moved->GetData<int>(), i + 10);
     }
     EXPECT_EQ(Shown(list), 10);
+    ExpectNamedByIndex(list->items, "canvas/list/content");  // the moved items took their new index's name
     // The spacer holds the three rows that scrolled away; the last moved item is the last child.
     EXPECT_FLOAT_EQ(list->nullObj->rect().height, 300.0f);
     EXPECT_EQ(first[2]->transform()->GetSiblingIndex(), s.content->childCount() - 1);
@@ -87,6 +88,7 @@ TEST_F(ZinListViewPlusTest, HundredRowsScrollForwardAndBack) {
         EXPECT_EQ(first[static_cast<std::size_t>(i)]->index, i);
         EXPECT_EQ(first[static_cast<std::size_t>(i)]->GetData<int>(), i);
     }
+    ExpectNamedByIndex(list->items, "canvas/list/content");
     EXPECT_FLOAT_EQ(list->nullObj->rect().height, 0.0f);
 }
 
@@ -125,11 +127,13 @@ TEST_F(ZinListViewPlusTest, EndOfTheListKeepsTheLastPage) {
     EXPECT_EQ(Shown(list), 10);
     for (int i = 20; i < 30; ++i) EXPECT_EQ(list->items[static_cast<std::size_t>(i)]->index, i);
     EXPECT_FLOAT_EQ(list->nullObj->rect().height, 2000.0f);
+    ExpectNamedByIndex(list->items, "canvas/list/content");
     // A refreshing SetData starts again at the top.
     list->SetData(Range(30), true);
     EXPECT_EQ(list->curItem, 0);
     EXPECT_EQ(s.content->localPosition(), (engine::Vector3{0, 0, 0}));
     EXPECT_EQ(list->items[0]->index, 0);
+    ExpectNamedByIndex(list->items, "canvas/list/content");
 }
 
 TEST_F(ZinListViewPlusTest, HorizontalListsRecycleAsTheyScrollLeft) {

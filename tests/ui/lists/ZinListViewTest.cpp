@@ -77,6 +77,22 @@ TEST_F(ZinListViewTest, ReusedItemsKeepTheirInitButTakeNewDataAndCallbacks) {
     EXPECT_EQ(list->items.size(), 4u);
 }
 
+TEST_F(ZinListViewTest, ItemsAreNamedByIndexThroughSwapsAndRebuilds) {
+    ZinListView* list = MakeList("list");
+    list->SetData(std::vector<int>{1, 2, 3, 4});
+    ExpectNamedByIndex(list->items, "canvas/list/content");
+    ZinListItem* last = list->GetItem(3);
+    list->Swapper(0, 3);
+    ExpectNamedByIndex(list->items, "canvas/list/content");
+    EXPECT_EQ(last->name(), "item0");
+    // Fewer data: the items back in the pool take the template's name again.
+    list->SetData(std::vector<int>{5, 6});
+    ExpectNamedByIndex(list->items, "canvas/list/content");
+    int idle = 0;
+    for (const auto& child : harness->Find("canvas/list/content")->children()) idle += child->name() == "item";
+    EXPECT_EQ(idle, 2);
+}
+
 TEST_F(ZinListViewTest, NullDataShowsAnEmptyListAtTheStart) {
     Scroll s;
     ZinListView* list = MakeList("list", &s);

@@ -1,6 +1,7 @@
 // The list and widget test screens in the headless engine, driven by path on the virtual clock: the
-// recycling list dragged through 10,000 rows, tabs and rows tapped, the pager swiped, the joystick pulled,
-// a switch flipped, a countdown running; screenshots of the list at the top and mid-list and of the widgets (open and look).
+// recycling list dragged through 10,000 rows, tabs tapped, rows and cells tapped by their index names
+// ("line3", "pic12"), the pager swiped, the joystick pulled, a switch flipped, a countdown running;
+// screenshots of the list at the top and mid-list and of the widgets (open and look).
 
 #include <gtest/gtest.h>
 
@@ -126,7 +127,6 @@ TEST_F(ListsSceneTest, ListsScreen) {
     std::vector<int> rowClicks;
     recycle->OnItemSetData = [](ZinListItem* item, const std::any& d) {
         const int i = std::any_cast<int>(d);
-        item->gameObject()->SetName("row" + std::to_string(i));
         item->GetComponentInChildren<engine::Text>()->SetText(RowText(i));
     };
     recycle->OnItemClick = [&](ZinListItem* item) { rowClicks.push_back(item->index); };
@@ -139,7 +139,6 @@ TEST_F(ListsSceneTest, ListsScreen) {
     std::vector<int> lineClicks;
     lines->OnDisplayItemEvent.Add(lines, [](ListItem* item, const std::any& d) {
         const int n = std::any_cast<int>(d);
-        item->gameObject()->SetName("line" + std::to_string(n));
         item->GetComponentInChildren<engine::Text>()->SetText(LanguageManager::inst().GetTxt(kTabKeys[n % 4]));
     });
     lines->OnClickEvent.Add([&](int i) { lineClicks.push_back(i); });
@@ -155,6 +154,8 @@ TEST_F(ListsSceneTest, ListsScreen) {
                              "turtle",   "butterfly", "bee",    "ladybug", "snail",   "giraffe"};
     std::vector<SpriteData> pictures;
     for (const char* a : animals) pictures.push_back(SpriteData{"", a, "", nullptr});
+    std::vector<int> gridClicks;
+    grid->OnItemClick = [&](ZinListItem* item) { gridClicks.push_back(item->index); };
     grid->SetData(pictures);
 
     harness->Step(2);
@@ -204,6 +205,8 @@ TEST_F(ListsSceneTest, ListsScreen) {
     EXPECT_EQ(tabs->CurSelected, 2);
     EXPECT_TRUE(ui->Tap("lists/rows/content/line3"));
     EXPECT_EQ(lineClicks, std::vector<int>{3});
+    EXPECT_TRUE(ui->Tap("lists/grid/cells/pic12"));
+    EXPECT_EQ(gridClicks, std::vector<int>{12});
     EXPECT_TRUE(lines->GetListItem(3)->beSelected->activeSelf());
     EXPECT_FALSE(lines->GetListItem(1)->beSelected->activeSelf());
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
