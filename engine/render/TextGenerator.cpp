@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/BidiParagraph.h"
 #include "engine/render/Font.h"
 #include "engine/render/Unicode.h"
 
@@ -13,7 +14,6 @@ namespace {
 using unicode::Script;
 
 enum class Kind { Glyph, Missing, Space, Newline };
-enum class Dir { L, R, EN, N };
 
 struct Item {
     Kind kind = Kind::Glyph;
@@ -21,8 +21,8 @@ struct Item {
     int end = 0;
     const GlyphPiece* piece = nullptr;
     int advance = 0;
-    int kern = 0;  // added before this item when it follows its logical neighbour on a line
-    Dir dir = Dir::N;
+    int kern = 0;   // added before this item when it stands right of its logical predecessor
+    int level = 0;  // bidi level of all its code points
 };
 
 struct Line {
@@ -31,8 +31,8 @@ struct Line {
     bool rtl = false;  // paragraph direction
 };
 
-bool IsDigitRun(std::u32string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char32_t c) { return unicode::IsDigit(c); });
+bool IsNewline(char32_t cp) {
+    return cp == '\n' || cp == '\r';
 }
 
 class Layouter {
@@ -42,6 +42,7 @@ public:
         scale_ = settings.scaleFactor > 0.0f ? settings.scaleFactor : 1.0f;
         pixelSize_ = std::max(1, Mathf::RoundToInt(settings.fontSize * scale_));
         metrics_ = font.Metrics(pixelSize_);
+        ResolveBidi();
         Segment();
     }
 
@@ -49,11 +50,10 @@ public:
         std::vector<Line> lines;
         const float maxWidth = settings_.rect.width * scale_;
         int paragraph = 0;
-        while (paragraph <= static_cast<int>(items_.size())) {
+        for (std::size_t p = 0; paragraph <= static_cast<int>(items_.size()); ++p) {
             int end = paragraph;
             while (end < static_cast<int>(items_.size()) && items_[end].kind != Kind::Newline) ++end;
-            bool rtl = ParagraphIsRtl(paragraph, end);
-            BreakParagraph(paragraph, end, rtl, wrap, maxWidth, lines);
+            BreakParagraph(paragraph, end, p < paragraphRtl_.size() && paragraphRtl_[p], wrap, maxWidth, lines);
             paragraph = end + 1;
         }
         return lines;
@@ -82,14 +82,14 @@ public:
         for (int i = 0; i < count; ++i) {
             std::vector<int> order = VisualOrder(allLines[i]);
             int width = 0;
-            for (int k : order) width += items_[k].kern + items_[k].advance;
+            for (std::size_t v = 0; v < order.size(); ++v) width += KernBefore(order, v) + items_[order[v]].advance;
             widest = std::max(widest, float(width));
             const float x = column == 0 ? 0.0f : std::round((rectW - width) * (column == 1 ? 0.5f : 1.0f));
             const int baseline = Mathf::RoundToInt(top - metrics_.ascent - i * lineAdvance);
             int pen = 0;
-            for (int k : order) {
-                const Item& item = items_[k];
-                pen += item.kern;
+            for (std::size_t v = 0; v < order.size(); ++v) {
+                const Item& item = items_[order[v]];
+                pen += KernBefore(order, v);
                 const GlyphPiece* piece = item.piece;
                 if (piece && piece->page >= 0 && piece->width > 0) {
                     TextGlyph glyph;
@@ -112,6 +112,26 @@ public:
     }
 
 private:
+    // Levels and mirrored characters, paragraph by paragraph: a newline ends a paragraph.
+    void ResolveBidi() {
+        const int n = static_cast<int>(text_.size());
+        levels_.assign(text_.size(), 0);
+        shown_ = text_;
+        int begin = 0;
+        while (begin <= n) {
+            int end = begin;
+            while (end < n && !IsNewline(text_[end])) ++end;
+            BidiParagraph paragraph(std::u32string_view(text_).substr(begin, end - begin));
+            std::copy(paragraph.levels().begin(), paragraph.levels().end(), levels_.begin() + begin);
+            std::copy(paragraph.shown().begin(), paragraph.shown().end(), shown_.begin() + begin);
+            paragraphRtl_.push_back(paragraph.rtl());
+            const int base = paragraph.rtl() ? 1 : 0;
+            if (end < n && text_[end] == '\r' && end + 1 < n && text_[end + 1] == '\n') levels_[end++] = base;
+            if (end < n) levels_[end] = base;
+            begin = end + 1;
+        }
+    }
+
     void Segment() {
         const int n = static_cast<int>(text_.size());
         int i = 0;
@@ -119,7 +139,8 @@ private:
             char32_t cp = text_[i];
             Item item;
             item.begin = i;
-            if (cp == '\n' || cp == '\r') {
+            item.level = levels_[i];
+            if (IsNewline(cp)) {
                 item.kind = Kind::Newline;
                 i += (cp == '\r' && i + 1 < n && text_[i + 1] == '\n') ? 2 : 1;
                 item.end = i;
@@ -141,7 +162,8 @@ private:
                 item.end = i + 1;
                 int face = font_.FaceFor(cp == '\t' ? U' ' : cp);
                 if (face >= 0) {
-                    item.piece = &font_.Piece(face, pixelSize_, std::u32string_view(&text_[i], 1), Script::Common, false);
+                    item.piece =
+                        &font_.Piece(face, pixelSize_, std::u32string_view(&shown_[i], 1), Script::Common, false);
                     item.advance = item.piece->advance;
                 } else {
                     item.advance = pixelSize_ / 3;
@@ -154,8 +176,10 @@ private:
                 ++i;
                 continue;
             }
+            // Faces and pieces take the characters as shown: a mirrored bracket is the other bracket.
+            const char32_t shown = shown_[i];
             const char32_t next = i + 1 < n ? text_[i + 1] : 0;
-            const int face = font_.FaceFor(cp, next);
+            const int face = font_.FaceFor(shown, next);
             const Script script = unicode::ScriptOf(cp);
             int j = i + 1;
             if (face < 0) {
@@ -166,9 +190,9 @@ private:
                 if (font_.IsColorFace(face)) {
                     j = EmojiClusterEnd(i);
                 } else if (unicode::NeedsShaping(script) && !unicode::IsDigit(cp)) {
-                    // A word of a joining script is shaped as one piece.
-                    while (j < n) {
-                        char32_t c = text_[j];
+                    // A word of a joining script is shaped as one piece, as long as it keeps one level.
+                    while (j < n && levels_[j] == item.level) {
+                        char32_t c = shown_[j];
                         if (unicode::IsMark(c) || c == unicode::kZwj || c == 0x200C ||
                             (unicode::ScriptOf(c) == script && !unicode::IsDigit(c) && font_.FaceFor(c) == face))
                             ++j;
@@ -178,25 +202,20 @@ private:
                 } else {
                     while (j < n && unicode::IsMark(text_[j])) ++j;
                 }
-                const bool rtl = unicode::IsRightToLeft(script) && !unicode::IsDigit(cp);
-                item.piece = &font_.Piece(face, pixelSize_, std::u32string_view(&text_[i], j - i), script, rtl);
+                // Shaped right to left only where the letters read so; mirroring was done above, and
+                // HarfBuzz would undo it on a right-to-left bracket.
+                const bool rtl = unicode::IsRightToLeft(script) && item.level % 2 == 1;
+                item.piece = &font_.Piece(face, pixelSize_, std::u32string_view(&shown_[i], j - i), script, rtl);
                 // Kerning between two single glyphs of one face.
                 if (j == i + 1 && !items_.empty()) {
                     const Item& prev = items_.back();
                     if (prev.kind == Kind::Glyph && prev.end == i && prev.end - prev.begin == 1 &&
-                        font_.FaceFor(text_[prev.begin]) == face)
-                        item.kern = font_.Kerning(face, pixelSize_, text_[prev.begin], cp);
+                        font_.FaceFor(shown_[prev.begin]) == face)
+                        item.kern = font_.Kerning(face, pixelSize_, shown_[prev.begin], shown);
                 }
             }
             item.end = j;
             item.advance = item.piece ? item.piece->advance : 0;
-            std::u32string_view run(&text_[i], j - i);
-            if (IsDigitRun(run))
-                item.dir = Dir::EN;
-            else if (item.kind == Kind::Missing || script == Script::Common)
-                item.dir = Dir::N;
-            else
-                item.dir = unicode::IsRightToLeft(script) ? Dir::R : Dir::L;
             items_.push_back(item);
             i = j;
         }
@@ -217,14 +236,6 @@ private:
                 break;
         }
         return j;
-    }
-
-    bool ParagraphIsRtl(int begin, int end) const {
-        for (int k = begin; k < end; ++k) {
-            if (items_[k].dir == Dir::L) return false;
-            if (items_[k].dir == Dir::R) return true;
-        }
-        return false;
     }
 
     char32_t First(int k) const { return text_[items_[k].begin]; }
@@ -271,62 +282,25 @@ private:
     std::vector<int> VisualOrder(const Line& line) const {
         int end = line.end;
         while (end > line.begin && items_[end - 1].kind == Kind::Space) --end;
-        const int count = end - line.begin;
-        std::vector<int> order(count);
-        if (count == 0) return order;
-        // Strong directions (digits count as right-to-left next to right-to-left text), then neutrals take
-        // the direction around them when both sides agree, else the paragraph's.
-        const int base = line.rtl ? 1 : 0;
-        std::vector<int> level(count);
-        std::vector<Dir> strong(count, Dir::N);
-        Dir previous = line.rtl ? Dir::R : Dir::L;
-        for (int i = 0; i < count; ++i) {
-            Dir d = items_[line.begin + i].dir;
-            if (d == Dir::EN) d = (line.rtl || previous == Dir::R) ? Dir::EN : Dir::L;
-            if (d == Dir::L || d == Dir::R) previous = d;
-            strong[i] = d;
-        }
-        for (int i = 0; i < count; ++i) {
-            Dir d = strong[i];
-            if (d == Dir::N) {
-                Dir before = line.rtl ? Dir::R : Dir::L, after = before;
-                for (int k = i - 1; k >= 0; --k)
-                    if (strong[k] != Dir::N) {
-                        before = strong[k] == Dir::EN ? Dir::R : strong[k];
-                        break;
-                    }
-                for (int k = i + 1; k < count; ++k)
-                    if (strong[k] != Dir::N) {
-                        after = strong[k] == Dir::EN ? Dir::R : strong[k];
-                        break;
-                    }
-                d = before == after ? before : (line.rtl ? Dir::R : Dir::L);
-            }
-            if (d == Dir::EN) level[i] = 2;
-            else if (d == Dir::R) level[i] = 1;
-            else level[i] = base == 0 ? 0 : 2;
-        }
-        for (int i = 0; i < count; ++i) order[i] = line.begin + i;
-        const int maxLevel = *std::max_element(level.begin(), level.end());
-        for (int lvl = maxLevel; lvl >= 1; --lvl) {
-            for (int i = 0; i < count;) {
-                if (level[i] < lvl) {
-                    ++i;
-                    continue;
-                }
-                int j = i;
-                while (j < count && level[j] >= lvl) ++j;
-                std::reverse(order.begin() + i, order.begin() + j);
-                std::reverse(level.begin() + i, level.begin() + j);
-                i = j;
-            }
-        }
+        std::vector<BidiParagraph::Unit> units;
+        units.reserve(end - line.begin);
+        for (int k = line.begin; k < end; ++k) units.push_back({text_[items_[k].begin], items_[k].level});
+        std::vector<int> order = BidiParagraph::VisualOrder(units, line.rtl);
+        for (int& k : order) k += line.begin;
         return order;
+    }
+
+    // Kerning applies where an item follows its logical predecessor left to right.
+    int KernBefore(const std::vector<int>& order, std::size_t v) const {
+        return v > 0 && order[v - 1] == order[v] - 1 ? items_[order[v]].kern : 0;
     }
 
     Font& font_;
     const TextGenerationSettings& settings_;
     std::u32string text_;
+    std::u32string shown_;  // mirrored where it reads right to left
+    std::vector<int> levels_;
+    std::vector<bool> paragraphRtl_;
     std::vector<Item> items_;
     float scale_ = 1.0f;
     int pixelSize_ = 1;

@@ -1,7 +1,8 @@
 #pragma once
 // Lays a string out in a rectangle: pieces from the font chain (glyphs, clusters, shaped words), lines
-// broken at spaces or between CJK characters (and "\n"), right-to-left runs put in visual order, each line
-// aligned, the lines spaced and, when asked, cut to the lines that fit (the first line always shows).
+// broken at spaces or between CJK characters (and "\n"), each line put in visual order by the Unicode
+// bidirectional rules (numbers and signs inside right-to-left text, mirrored brackets), each line aligned,
+// the lines spaced and, when asked, cut to the lines that fit (the first line always shows).
 // Output is one quad per piece.
 
 #include <string_view>

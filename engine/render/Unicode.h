@@ -39,9 +39,9 @@ bool NeedsShaping(Script script);
 // Combining marks and other code points that belong to the character before them.
 bool IsMark(char32_t cp);
 bool IsSpace(char32_t cp);
-bool IsZeroWidth(char32_t cp);  // ZWSP, ZWNJ, ZWJ, word joiner, BOM
+bool IsZeroWidth(char32_t cp);  // ZWSP, ZWNJ, ZWJ, word joiner, BOM, bidi marks and controls
 inline bool IsAsciiDigit(char32_t cp) { return cp >= '0' && cp <= '9'; }
-// ASCII and Arabic-Indic digits: numbers run left to right, also inside right-to-left text.
+// ASCII and Arabic-Indic digits: never shaped into an Arabic word, since numbers read left to right.
 inline bool IsDigit(char32_t cp) {
     return IsAsciiDigit(cp) || (cp >= 0x0660 && cp <= 0x0669) || (cp >= 0x06F0 && cp <= 0x06F9);
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/TextGenerator.h"
+#include "engine/render/Unicode.h"
 #include "engine/testing/LogCapture.h"
 
 namespace engine {
@@ -148,6 +150,123 @@ TEST(TextLayout, ClustersStayWhole) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(TextGenerator::Generate(font, c.text, Box(1000, 100)).glyphs.size(), c.pieces) << c.text;
+}
+
+// A line's pieces left to right on the screen, each written as its code points in logical order (so a
+// mirrored bracket reads as typed), spaces left out.
+std::string Visual(const TextLayout& layout, std::string_view utf8, int line = 0) {
+    const std::u32string text = unicode::DecodeUtf8(utf8);
+    std::vector<TextGlyph> glyphs;
+    for (const auto& g : layout.glyphs)
+        if (g.line == line) glyphs.push_back(g);
+    std::sort(glyphs.begin(), glyphs.end(), [](const TextGlyph& a, const TextGlyph& b) { return a.rect.x < b.rect.x; });
+    std::string out;
+    for (const auto& g : glyphs) {
+        int end = static_cast<int>(text.size());
+        for (const auto& other : layout.glyphs)
+            if (other.index > g.index) end = std::min(end, other.index);
+        for (int i = g.index; i < end; ++i)
+            if (!unicode::IsSpace(text[i]) && text[i] != '\n' && !unicode::IsZeroWidth(text[i]))
+                unicode::AppendUtf8(out, text[i]);
+    }
+    return out;
+}
+
+TextGenerationSettings OneLine() {
+    auto s = Box(2000, 100);
+    s.horizontalOverflow = HorizontalWrapMode::Overflow;
+    return s;
+}
+
+// Arabic words, named so the expectations read in screen order whatever the editor does with them.
+const std::string kYou = "لديك", kStars = "نجوم", kSale = "خصم", kOnly = "فقط", kHi = "مرحبا", kFriend = "صديقي";
+
+TEST(TextLayout, RightToLeftLinesOrderNumbersSignsAndLatin) {
+    Font& font = *Font::Default();
+    struct Case {
+        std::string text;
+        std::string screen;  // left to right
+    };
+    const Case cases[] = {
+        // Signs lead or follow a number as typed where it opens the line or follows Latin ...
+        {Concat("#10 ", kStars), Concat(kStars, "#10")},
+        {Concat("50% ", kSale), Concat(kSale, "50%")},
+        {Concat("$5 ", kOnly), Concat(kOnly, "$5")},
+        {Concat(kHi, " Level #10"), Concat("Level#10", kHi)},
+        // ... and read with the Arabic text, right of the number, after an Arabic word.
+        {Concat(kYou, " #10 ", kStars), Concat(kStars, "10#", kYou)},
+        {Concat(kSale, " 50%"), Concat("%50", kSale)},
+        {Concat(kOnly, " $5"), Concat("5$", kOnly)},
+        {Concat(kHi, " ١٢٣"), Concat("١٢٣", kHi)},
+        {Concat("(", kHi, ")"), Concat(")", kHi, "(")},  // brackets swap places and glyphs
+        {Concat(kHi, " (10)"), Concat(")10(", kHi)},
+        {Concat(kHi, " Memory 2 ", kFriend), Concat(kFriend, "Memory2", kHi)},  // Latin keeps its order
+        {Concat("Play ", kHi, " ", kFriend, " now 3"), Concat("Play", kFriend, kHi, "now3")},
+        {Concat(kHi, " \u2066Level 12\u2069"), Concat("Level12", kHi)},  // an isolate draws nothing
+        {"Hello, world 42! (ok)", "Hello,world42!(ok)"},                 // plain Latin is untouched
+        {"123 #", "123#"},
+    };
+    testing::LogCapture log;
+    for (const auto& c : cases)
+        EXPECT_EQ(Visual(TextGenerator::Generate(font, c.text, OneLine()), c.text), c.screen) << c.text;
+    EXPECT_TRUE(log.warnings().empty());  // no control character fell back to a box
+
+    // A bracket that reads right to left is drawn with its mirror's glyph: "(" shows as ")".
+    auto glyphOf = [&](const std::string& text, char32_t cp) {
+        const std::u32string u = unicode::DecodeUtf8(text);
+        auto layout = TextGenerator::Generate(font, text, OneLine());
+        for (const auto& g : layout.glyphs)
+            if (u[g.index] == cp) return g.uv;
+        ADD_FAILURE() << "no glyph for the bracket in " << text;
+        return Rect{};
+    };
+    const std::string arabic = Concat(kHi, " (", kFriend, ")");
+    EXPECT_EQ(glyphOf(arabic, U'('), glyphOf("a)", U')'));
+    EXPECT_EQ(glyphOf(arabic, U')'), glyphOf("(a", U'('));
+    EXPECT_EQ(glyphOf("(a)", U'('), glyphOf("(a", U'('));
+}
+
+TEST(TextLayout, RightToLeftParagraphsBreakBeforeTheyReorder) {
+    Font& font = *Font::Default();
+    // Each paragraph takes its own direction.
+    const std::string twoParagraphs = Concat("Hi 5\n", kHi, " 5\n\n");
+    auto layout = TextGenerator::Generate(font, twoParagraphs, OneLine());
+    EXPECT_EQ(layout.lineCount, 4);
+    EXPECT_EQ(Visual(layout, twoParagraphs, 0), "Hi5");
+    EXPECT_EQ(Visual(layout, twoParagraphs, 1), Concat("5", kHi));
+    EXPECT_TRUE(TextGenerator::Generate(font, "", OneLine()).glyphs.empty());
+    EXPECT_EQ(TextGenerator::Generate(font, "\n", OneLine()).lineCount, 2);
+
+    // Wrapped right-to-left text: the first words fill the first line, read from its right end.
+    const std::string words = Concat(kYou, " ", kStars, " ", kHi, " #7");
+    const float two = TextGenerator::PreferredWidth(font, Concat(kYou, " ", kStars), Box(2000, 100));
+    auto wrapped = TextGenerator::Generate(font, words, Box(two + 2, 1000));
+    ASSERT_EQ(wrapped.lineCount, 2);
+    EXPECT_EQ(Visual(wrapped, words, 0), Concat(kStars, kYou));
+    EXPECT_EQ(Visual(wrapped, words, 1), Concat("7#", kHi));
+}
+
+TEST(TextLayout, RightToLeftLinesKeepTheirAlignment) {
+    Font& font = *Font::Default();
+    const std::string text = Concat(kYou, " #10");
+    struct Case {
+        TextAnchor alignment;
+        float expectedLeft;  // -1: check the right edge instead
+        float expectedRight;
+    };
+    const float width = TextGenerator::PreferredWidth(font, text, Box(2000, 100));
+    const Case cases[] = {
+        {TextAnchor::UpperLeft, 0, width},
+        {TextAnchor::UpperRight, 400 - width, 400},
+        {TextAnchor::MiddleCenter, (400 - width) / 2, (400 + width) / 2},
+    };
+    for (const auto& c : cases) {
+        auto layout = TextGenerator::Generate(font, text, Box(400, 100, c.alignment));
+        float minX = 1e9f, maxX = -1e9f;
+        for (const auto& g : layout.glyphs) minX = std::min(minX, g.rect.xMin()), maxX = std::max(maxX, g.rect.xMax());
+        EXPECT_NEAR(minX, c.expectedLeft, 3) << static_cast<int>(c.alignment);
+        EXPECT_NEAR(maxX, c.expectedRight, 3) << static_cast<int>(c.alignment);
+    }
 }
 
 }  // namespace

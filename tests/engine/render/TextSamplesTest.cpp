@@ -103,5 +103,34 @@ TEST(TextSamples, ArabicRunsRightToLeft) {
     EXPECT_LT(threeX, wordX);
 }
 
+// Numbers and signs in Arabic lines, a mixed Arabic and Latin line with brackets, and the same signs in a
+// Latin line, for a person to read: digits left to right inside right-to-left text, brackets facing inwards.
+TEST(TextSamples, RightToLeftLinesWithNumbersRender) {
+    testing::LogCapture log;
+    const char* lines[] = {
+        "لديك #10 نجوم و 50% خصم",
+        "#10 نجوم و 50% خصم",
+        "العب Memory الآن (3 مستويات)",
+        "Level #10 (50%)",
+    };
+    HeadlessDisplay screen(1200, 600);
+    Renderer renderer(*screen.display);
+    auto& font = *Font::Default();
+    renderer.Clear(Color(1, 1, 1, 1));
+    const float lineHeight = 130.0f;
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        TextGenerationSettings settings;
+        settings.fontSize = 56;
+        settings.alignment = TextAnchor::MiddleRight;
+        settings.rect = {40, 600 - 40 - lineHeight * (i + 1), 1120, lineHeight};
+        auto layout = TextGenerator::Generate(font, lines[i], settings);
+        EXPECT_EQ(layout.lineCount, 1) << lines[i];
+        renderer.DrawText(font, layout, Color(0.1f, 0.1f, 0.2f, 1));
+        EXPECT_GT(screen.CountInk(settings.rect, Color32{255, 255, 255, 255}), 2000) << lines[i];
+    }
+    screen.Save("text_bidi.png");
+    EXPECT_TRUE(log.warnings().empty());
+}
+
 }  // namespace
 }  // namespace engine
