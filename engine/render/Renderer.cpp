@@ -20,6 +20,8 @@ constexpr float kEpsilon = 0.01f;
 constexpr float kCornerSlack = 0.05f;
 constexpr float kUvSlack = 1e-5f;
 constexpr double kPi = 3.14159265358979323846;
+// A turned picture this many times the size of its part on the screen is drawn as triangles instead.
+constexpr float kMostHidden = 4.0f;
 
 bool Near(float a, float b) { return std::fabs(a - b) < kEpsilon; }
 
@@ -293,8 +295,20 @@ bool Renderer::TryCopyTurned(SDL_Texture* sdlTexture, const Texture* texture, co
     const Vector2 centre = (p0 + p2) * 0.5f;
     SDL_FRect dst{centre.x - w * 0.5f, float(display_.height()) - centre.y - h * 0.5f, w, h};
     if (!display_.accelerated()) {
-        // The software renderer truncates the rectangle to whole pixels: round it instead, aimed short of
-        // where its turn lands the picture.
+        // The software renderer scales and turns the whole picture before it clips: a picture mostly off the
+        // screen (or the clip) costs its whole size, so only the part that shows is drawn, as triangles.
+        float xMin = p0.x, xMax = p0.x, yMin = p0.y, yMax = p0.y;
+        for (int k = 1; k < 4; ++k) {
+            xMin = std::min(xMin, quad[k]->position.x), xMax = std::max(xMax, quad[k]->position.x);
+            yMin = std::min(yMin, quad[k]->position.y), yMax = std::max(yMax, quad[k]->position.y);
+        }
+        const Rect view = clip_ ? *clip_ : Rect(0, 0, float(display_.width()), float(display_.height()));
+        const float shownW = std::min(xMax, view.xMax()) - std::max(xMin, view.xMin());
+        const float shownH = std::min(yMax, view.yMax()) - std::max(yMin, view.yMin());
+        if (shownW <= 0 || shownH <= 0) return true;  // nothing shows
+        if (w * h > kMostHidden * shownW * shownH) return false;
+        // It also truncates the rectangle to whole pixels: round it instead, aimed short of where its turn
+        // lands the picture.
         const int iw = Mathf::RoundToInt(w), ih = Mathf::RoundToInt(h);
         if (iw <= 0 || ih <= 0) return true;  // covers no pixel centre: nothing to draw
         SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;

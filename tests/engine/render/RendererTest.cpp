@@ -31,7 +31,7 @@ RenderVertex V(float x, float y, float u, float v, Color32 c = {255, 255, 255, 2
 // for a lone quad that is a turned, scaled or flipped rectangle; triangles for the rest.
 TEST_F(RendererTest, QuadsTakeTheCopyPathOnlyWhenPlain) {
     const std::uint32_t quad[] = {0, 1, 2, 2, 3, 0};
-    enum Path { Copy, Turned, Triangles };
+    enum Path { Copy, Turned, Triangles, Nothing };
     struct Case {
         const char* what;
         RenderVertex v[4];
@@ -47,6 +47,13 @@ TEST_F(RendererTest, QuadsTakeTheCopyPathOnlyWhenPlain) {
         {"rotated, uv across", {V(4, 0, 0, 0), V(0, 4, 1, 0), V(4, 8, 1, 1), V(8, 4, 0, 1)}, Turned},
         {"rotated, stretched", {V(6, 0, 0, 0), V(0, 6, 0, 1), V(2, 8, 1, 1), V(8, 2, 1, 0)}, Turned},
         {"flipped", {V(0, 0, 1, 0), V(0, 8, 1, 1), V(8, 8, 0, 1), V(8, 0, 0, 0)}, Turned},
+        // The screen is 64 pixels: the software renderer would turn all of a big picture to show a corner.
+        {"rotated, mostly off the screen",
+         {V(0, -120, 0, 0), V(-120, 0, 0, 1), V(0, 120, 1, 1), V(120, 0, 1, 0)},
+         Triangles},
+        {"rotated, off the screen",
+         {V(100, 90, 0, 0), V(90, 100, 0, 1), V(100, 110, 1, 1), V(110, 100, 1, 0)},
+         Nothing},
         {"skewed", {V(0, 0, 0, 0), V(2, 8, 0, 1), V(10, 8, 1, 1), V(8, 0, 1, 0)}, Triangles},
         {"rotated, skewed uv", {V(4, 0, 0, 0), V(0, 4, 0.2f, 1), V(4, 8, 1, 1), V(8, 4, 0.8f, 0)}, Triangles},
         {"rotated, repeating uv", {V(4, 0, 0, 0), V(0, 4, 0, 2), V(4, 8, 2, 2), V(8, 4, 2, 0)}, Triangles},
