@@ -1,7 +1,7 @@
 #pragma once
-// The screen both drawing benchmarks measure (300 images and 60 texts at 1080 x 1920) and the yardstick they
-// are held to: the same textures drawn by a plain SDL loop with SDL_RenderCopy. The loop talks to SDL directly
-// on purpose.
+// The screen the drawing benchmarks measure (300 images and 60 texts at 1080 x 1920; or the 300 images alone,
+// turning) and the yardstick they are held to: the same textures drawn by a plain SDL loop with SDL_RenderCopy
+// (SDL_RenderCopyEx when turning). The loop talks to SDL directly on purpose.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -27,6 +27,8 @@ inline engine::Rect ImageRect(int i) {
     return {float((i * 97) % (1080 - 128)), float((i * 61) % (1920 - 128)), 128, 128};
 }
 inline engine::Rect TextRect(int i) { return {float((i % 3) * 360), float(1900 - (i / 3 + 1) * 92), 360, 92}; }
+// Image i's turn in a frame, degrees clockwise on the screen: each its own, all turning.
+inline double TurnAngle(int i, int frame) { return double((i * 37 + frame * 3) % 360); }
 
 // Eight 128 px discs in different colours.
 inline std::vector<std::shared_ptr<engine::Texture>> Discs() {
@@ -57,6 +59,10 @@ public:
             for (int y = 0; y < 128; ++y)  // textures are stored bottom row first
                 std::memcpy(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch, &px[(127 - y) * 128], 512);
             textures_.push_back(Upload(s));
+            // Filtered as the engine filters its copy (turning samples the texture).
+            SDL_SetTextureScaleMode(textures_.back(), t->filterMode() == engine::FilterMode::Point
+                                                          ? SDL_ScaleModeNearest
+                                                          : SDL_ScaleModeLinear);
         }
         TTF_Font* ttf = TTF_OpenFont(engine::Font::DefaultChain()[0].c_str(), kFontSize);
         for (int i = 0; i < kTexts; ++i) {
@@ -87,6 +93,19 @@ public:
         }
         for (int i = 0; i < kTexts; ++i) SDL_RenderCopy(renderer_, texts_[i], nullptr, &textRects_[i]);
         if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+
+    // One frame of the images alone, each turned about its centre.
+    void DrawTurned(SDL_Color clear, int frame) {
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(renderer_);
+        for (int i = 0; i < kImages; ++i) {
+            engine::Rect rc = ImageRect(i);
+            SDL_Rect dst{int(rc.x), 1920 - int(rc.y) - 128, 128, 128};
+            SDL_RenderCopyEx(renderer_, textures_[i % textures_.size()], nullptr, &dst, TurnAngle(i, frame), nullptr,
+                             SDL_FLIP_NONE);
+        }
         SDL_RenderPresent(renderer_);
     }
 

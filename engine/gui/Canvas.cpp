@@ -59,6 +59,15 @@ const bool kRegistered = RegisterComponent<Canvas, UIBehaviour>([](TypeBuilder<C
     t.Custom(std::move(camera));
 });
 
+// Rendering finds the canvas a sprite or particle system draws with through this: the nearest enabled one.
+Drawable* EnclosingCanvas(const GameObject& object) {
+    for (const GameObject* go = &object; go; go = go->parentObject())
+        if (auto* c = go->GetComponent<Canvas>(); c && c->enabled()) return c;
+    return nullptr;
+}
+
+const bool kCanvasLookup = (Drawable::SetCanvasLookup(&EnclosingCanvas), true);
+
 }  // namespace
 
 const std::vector<Ref<Canvas>>& Canvas::all() { return Enabled(); }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/base/Random.h"
-#include "engine/gui/Canvas.h"
 #include "engine/render/AssetProperty.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -238,25 +237,13 @@ void ParticleSystem::OnDisable() {
     Stop(true);
 }
 
-Canvas* ParticleSystem::OwnCanvas() const {
-    for (GameObject* go = gameObject(); go; go = go->parentObject())
-        if (auto* c = go->GetComponent<Canvas>(); c && c->enabled()) return c;
-    return nullptr;
-}
-
 bool ParticleSystem::drawsNow() const {
     return isActiveAndEnabled() && !particles_.empty();
 }
 
-bool ParticleSystem::overlay() const {
-    Canvas* c = OwnCanvas();
-    return c && c->overlay();
-}
+bool ParticleSystem::overlay() const { return OverlayAt(*gameObject()); }
 
-bool ParticleSystem::DrawnBy(const Camera& camera) const {
-    Canvas* c = OwnCanvas();
-    return c ? c->DrawnBy(camera) : camera.Sees(gameObject()->layer());
-}
+bool ParticleSystem::DrawnBy(const Camera& camera) const { return DrawnAt(*gameObject(), camera); }
 
 void ParticleSystem::Draw(Renderer& renderer, const Camera* camera) {
     if (particles_.empty()) return;

@@ -22,7 +22,6 @@
 
 namespace engine {
 
-class Canvas;
 class Sprite;
 
 class ParticleSystem : public Component, public Drawable {
@@ -115,7 +114,6 @@ public:
     void Draw(Renderer& renderer, const Camera* camera) override;
 
 private:
-    Canvas* OwnCanvas() const;
     void EmitOne();
     void Age(float dt);
 

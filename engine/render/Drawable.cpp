@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
@@ -14,6 +15,11 @@ namespace {
 std::vector<Drawable*>& All() {
     static std::vector<Drawable*> drawables;
     return drawables;
+}
+
+Drawable::CanvasLookup& Lookup() {
+    static Drawable::CanvasLookup lookup = nullptr;
+    return lookup;
 }
 
 // Sibling indices from the top of the tree: compares as hierarchy (drawing) order.
@@ -27,6 +33,20 @@ std::vector<int> HierarchyKey(Transform* t) {
 }  // namespace
 
 Drawable::~Drawable() { Unregister(this); }
+
+void Drawable::SetCanvasLookup(CanvasLookup lookup) { Lookup() = lookup; }
+
+Drawable* Drawable::CanvasOf(const GameObject& object) { return Lookup() ? Lookup()(object) : nullptr; }
+
+bool Drawable::OverlayAt(const GameObject& object) {
+    const Drawable* canvas = CanvasOf(object);
+    return canvas && canvas->overlay();
+}
+
+bool Drawable::DrawnAt(const GameObject& object, const Camera& camera) {
+    const Drawable* canvas = CanvasOf(object);
+    return canvas ? canvas->DrawnBy(camera) : camera.Sees(object.layer());
+}
 
 void Drawable::Register(Drawable* drawable) {
     auto& all = All();

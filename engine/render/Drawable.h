@@ -2,13 +2,15 @@
 // Something a frame draws: sprite renderers and canvases register while enabled. Each frame cameras draw, by
 // depth, the drawables they see (sorted by sorting layer, then order, then distance, farther first), then the
 // overlay drawables (screen-space canvases) are drawn over everything by sorting order. Ties keep the
-// hierarchy order (parents before children, earlier siblings first).
+// hierarchy order (parents before children, earlier siblings first). A sprite under a canvas draws where
+// that canvas draws (the UI toolkit supplies the lookup: rendering knows nothing of canvases).
 
 #include <vector>
 
 namespace engine {
 
 class Camera;
+class GameObject;
 class Renderer;
 class Transform;
 
@@ -25,6 +27,16 @@ public:
     virtual Transform* drawTransform() const = 0;
     // camera is null for overlay drawables: their world coordinates are screen pixels.
     virtual void Draw(Renderer& renderer, const Camera* camera) = 0;
+
+    // The nearest canvas on the object or above it, as a drawable; null when there is none or no lookup.
+    using CanvasLookup = Drawable* (*)(const GameObject& object);
+    static void SetCanvasLookup(CanvasLookup lookup);
+    static Drawable* CanvasOf(const GameObject& object);
+
+    // For drawables on a scene object (sprites, particles): drawn where the object's canvas draws, else in
+    // the world by the cameras that see its layer.
+    static bool OverlayAt(const GameObject& object);
+    static bool DrawnAt(const GameObject& object, const Camera& camera);
 
     static void Register(Drawable* drawable);
     static void Unregister(Drawable* drawable);

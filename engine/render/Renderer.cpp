@@ -16,6 +16,12 @@ namespace engine {
 namespace {
 
 constexpr float kEpsilon = 0.01f;
+// How far, in pixels, a turned quad's corners may sit off a true rectangle.
+constexpr float kCornerSlack = 0.05f;
+constexpr float kUvSlack = 1e-5f;
+constexpr double kPi = 3.14159265358979323846;
+// A turned picture this many times the size of its part on the screen is drawn as triangles instead.
+constexpr float kMostHidden = 4.0f;
 
 bool Near(float a, float b) { return std::fabs(a - b) < kEpsilon; }
 
@@ -42,6 +48,37 @@ bool SameVertex(std::span<const RenderVertex> vertices, std::uint32_t a, std::ui
 Color32 Gray(Color32 c) {
     auto l = static_cast<std::uint8_t>((c.r * 299 + c.g * 587 + c.b * 114 + 500) / 1000);
     return {l, l, l, c.a};
+}
+
+// The texture pixels of a uv rectangle (SDL's top-left origin); false when it wraps or covers no pixel.
+bool SourceRect(const Texture& texture, float u0, float u1, float v0, float v1, SDL_Rect& out) {
+    if (u1 <= u0 || v1 <= v0 || u0 < -1e-4f || v0 < -1e-4f || u1 > 1.0001f || v1 > 1.0001f) return false;
+    const int tw = texture.width(), th = texture.height();
+    int sx0 = Mathf::RoundToInt(u0 * tw), sx1 = Mathf::RoundToInt(u1 * tw);
+    int sy0 = Mathf::RoundToInt(v0 * th), sy1 = Mathf::RoundToInt(v1 * th);
+    if (sx1 <= sx0 || sy1 <= sy0) return false;
+    out = {sx0, th - sy1, sx1 - sx0, sy1 - sy0};
+    return true;
+}
+
+// How far SDL's software renderer (SDL 2.26) lands a picture turned by a free angle (degrees clockwise)
+// from where it belongs, in pixels of SDL's y-down screen: half a pixel along the picture's own x and y
+// without filtering; filtered, a whole pixel along a flipped axis. Multiples of 90 degrees land exactly.
+Vector2 SoftwareTurnDrift(double angle, SDL_ScaleMode scaleMode, SDL_RendererFlip flip) {
+    double x = 0, y = 0;  // along the picture's own axes
+    if (scaleMode == SDL_ScaleModeNearest) {
+        x = y = 0.5;
+    } else {
+        if (flip & SDL_FLIP_HORIZONTAL) x = 1.0;
+        if (flip & SDL_FLIP_VERTICAL) y = 1.0;
+    }
+    const double rad = angle * kPi / 180.0, c = std::cos(rad), s = std::sin(rad);
+    return {float(x * c - y * s), float(x * s + y * c)};
+}
+
+void SetModulation(SDL_Texture* texture, Color32 color) {
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
 }
 
 }  // namespace
@@ -124,6 +161,9 @@ void Renderer::DrawMesh(const Texture* texture, std::span<const RenderVertex> ve
     };
 
     const std::size_t count = vertices.size();
+    // Only a quad on its own is turned by SDL: the pieces of a sliced or tiled picture, glyphs and effect
+    // copies stay one mesh, so turned pieces cannot part at their seams.
+    const bool singleQuad = indices.size() == 6;
     std::size_t i = 0;
     while (i + 3 <= indices.size()) {
         // Two triangles (a, b, c) (c, d, a): by index, or by value in a list of separate vertices.
@@ -135,7 +175,8 @@ void Renderer::DrawMesh(const Texture* texture, std::span<const RenderVertex> ve
                 Color32 c = quad[0]->color;
                 if (c == quad[1]->color && c == quad[2]->color && c == quad[3]->color) {
                     FlushGeometry(sdlTexture);
-                    if (TryCopy(sdlTexture, texture, quad, vertexColor(c))) {
+                    if (TryCopy(sdlTexture, texture, quad, vertexColor(c)) ||
+                        (singleQuad && TryCopyTurned(sdlTexture, texture, quad, vertexColor(c)))) {
                         i += 6;
                         continue;
                     }
@@ -194,19 +235,91 @@ bool Renderer::TryCopy(SDL_Texture* sdlTexture, const Texture* texture, const Re
         ++stats_.fills;
         return true;
     }
-    // No flips, nothing outside the texture (that needs wrapping).
-    if (uAt[1] <= uAt[0] || vAt[1] <= vAt[0] || uAt[0] < -1e-4f || vAt[0] < -1e-4f || uAt[1] > 1.0001f ||
-        vAt[1] > 1.0001f)
-        return false;
-    const int tw = texture->width(), th = texture->height();
-    int sx0 = Mathf::RoundToInt(uAt[0] * tw), sx1 = Mathf::RoundToInt(uAt[1] * tw);
-    int sy0 = Mathf::RoundToInt(vAt[0] * th), sy1 = Mathf::RoundToInt(vAt[1] * th);
-    if (sx1 <= sx0 || sy1 <= sy0) return false;
-    SDL_Rect src{sx0, th - sy1, sx1 - sx0, sy1 - sy0};
-    SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(sdlTexture, color.a);
+    // No flips (the turned path takes those), nothing outside the texture (that needs wrapping).
+    SDL_Rect src;
+    if (!SourceRect(*texture, uAt[0], uAt[1], vAt[0], vAt[1], src)) return false;
+    SetModulation(sdlTexture, color);
     SDL_RenderCopy(r, sdlTexture, &src, &dst);
     ++stats_.copies;
+    return true;
+}
+
+bool Renderer::TryCopyTurned(SDL_Texture* sdlTexture, const Texture* texture, const RenderVertex* quad[4],
+                             Color32 color) {
+    if (!sdlTexture) return false;
+    const Vector2 p0 = quad[0]->position, p2 = quad[2]->position;
+    // A rectangle: the diagonals (0, 2) and (1, 3) share their midpoint and the sides meet square. A skew of
+    // more than a fraction of a pixel at the far corner needs the triangles.
+    const Vector2 a = quad[1]->position - p0, b = quad[3]->position - p0;
+    const float la = a.magnitude(), lb = b.magnitude();
+    if (la < kEpsilon || lb < kEpsilon) return true;  // no area: nothing to draw
+    if ((p0 + p2 - quad[1]->position - quad[3]->position).magnitude() > kCornerSlack) return false;
+    if (std::fabs(Vector2::Dot(a, b)) > kCornerSlack * la) return false;
+    // Texture coordinates follow the sides: u changes along one, v along the other.
+    const Vector2 t0 = quad[0]->uv, ta = quad[1]->uv - t0, tb = quad[3]->uv - t0;
+    if ((t0 + quad[2]->uv - quad[1]->uv - quad[3]->uv).magnitude() > kUvSlack) return false;
+    Vector2 du, dv;  // screen pixels per unit of u and of v
+    if (std::fabs(ta.y) < kUvSlack && std::fabs(tb.x) < kUvSlack && std::fabs(ta.x) > kUvSlack &&
+        std::fabs(tb.y) > kUvSlack) {
+        du = a / ta.x, dv = b / tb.y;
+    } else if (std::fabs(ta.x) < kUvSlack && std::fabs(tb.y) < kUvSlack && std::fabs(tb.x) > kUvSlack &&
+               std::fabs(ta.y) > kUvSlack) {
+        du = b / tb.x, dv = a / ta.y;
+    } else {
+        return false;
+    }
+    const float u0 = std::min(t0.x, quad[2]->uv.x), u1 = std::max(t0.x, quad[2]->uv.x);
+    const float v0 = std::min(t0.y, quad[2]->uv.y), v1 = std::max(t0.y, quad[2]->uv.y);
+    SDL_Rect src;
+    if (!SourceRect(*texture, u0, u1, v0, v1, src)) return false;
+
+    // SDL flips the picture in its rectangle, then turns it about the centre. A mirrored picture (u and v
+    // sides clockwise) is flipped along the side that keeps the turn smallest.
+    const bool mirrored = du.x * dv.y - du.y * dv.x < 0;
+    const Vector2 uDir = du.normalized();
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    Vector2 right = uDir;  // where the picture's own x axis points on the screen (y up)
+    if (mirrored) {
+        // Flipped across x, its x axis runs against u; flipped across y, along it.
+        flip = uDir.x < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_VERTICAL;
+        if (flip == SDL_FLIP_HORIZONTAL) right = -uDir;
+    }
+    // Counter-clockwise on a y-up screen is clockwise on SDL's y-down one.
+    double angle = -std::atan2(double(right.y), double(right.x)) * 180.0 / kPi;
+    // SDL rotates multiples of 90 degrees exactly; keep float noise from missing them.
+    const double quarter = std::round(angle / 90.0) * 90.0;
+    if (std::fabs(angle - quarter) < 1e-3) angle = quarter;
+    if (angle == 0.0) angle = 0.0;  // no negative zero
+
+    const float w = du.magnitude() * (u1 - u0), h = dv.magnitude() * (v1 - v0);
+    const Vector2 centre = (p0 + p2) * 0.5f;
+    SDL_FRect dst{centre.x - w * 0.5f, float(display_.height()) - centre.y - h * 0.5f, w, h};
+    if (!display_.accelerated()) {
+        // The software renderer scales and turns the whole picture before it clips: a picture mostly off the
+        // screen (or the clip) costs its whole size, so only the part that shows is drawn, as triangles.
+        float xMin = p0.x, xMax = p0.x, yMin = p0.y, yMax = p0.y;
+        for (int k = 1; k < 4; ++k) {
+            xMin = std::min(xMin, quad[k]->position.x), xMax = std::max(xMax, quad[k]->position.x);
+            yMin = std::min(yMin, quad[k]->position.y), yMax = std::max(yMax, quad[k]->position.y);
+        }
+        const Rect view = clip_ ? *clip_ : Rect(0, 0, float(display_.width()), float(display_.height()));
+        const float shownW = std::min(xMax, view.xMax()) - std::max(xMin, view.xMin());
+        const float shownH = std::min(yMax, view.yMax()) - std::max(yMin, view.yMin());
+        if (shownW <= 0 || shownH <= 0) return true;  // nothing shows
+        if (w * h > kMostHidden * shownW * shownH) return false;
+        // It also truncates the rectangle to whole pixels: round it instead, aimed short of where its turn
+        // lands the picture.
+        const int iw = Mathf::RoundToInt(w), ih = Mathf::RoundToInt(h);
+        if (iw <= 0 || ih <= 0) return true;  // covers no pixel centre: nothing to draw
+        SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(sdlTexture, &scaleMode);
+        const Vector2 drift = angle == quarter ? Vector2{} : SoftwareTurnDrift(angle, scaleMode, flip);
+        dst = {float(std::lround(centre.x - iw * 0.5f - drift.x)),
+               float(std::lround(float(display_.height()) - centre.y - ih * 0.5f - drift.y)), float(iw), float(ih)};
+    }
+    SetModulation(sdlTexture, color);
+    SDL_RenderCopyExF(display_.sdlRenderer(), sdlTexture, &src, &dst, angle, nullptr, flip);
+    ++stats_.turnedCopies;
     return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Draws textured triangles on the display. Plain axis-aligned quads (one uniform colour, texture
 // coordinates following the quad, no flip) go through SDL_RenderCopy, which SDL's software renderer
-// blits fast; every other triangle goes through SDL_RenderGeometry, batched while the texture stays.
-// Positions are screen pixels (origin bottom-left, y up); texture coordinates have v up.
+// blits fast; a mesh that is one textured rectangle turned, scaled or flipped (no skew, texture coordinates
+// along its sides) goes through SDL_RenderCopyEx; every other triangle goes through SDL_RenderGeometry,
+// batched while the texture stays. Positions are screen pixels (origin bottom-left, y up); texture
+// coordinates have v up.
 
 #include <cstdint>
 #include <optional>
@@ -34,6 +36,7 @@ class Renderer {
 public:
     struct Stats {
         int copies = 0;           // SDL_RenderCopy calls
+        int turnedCopies = 0;     // SDL_RenderCopyEx calls
         int fills = 0;            // untextured rectangles
         int geometryBatches = 0;  // SDL_RenderGeometry calls
         int geometryTriangles = 0;
@@ -63,6 +66,7 @@ public:
 
 private:
     bool TryCopy(SDL_Texture* texture, const Texture* source, const RenderVertex* quad[4], Color32 color);
+    bool TryCopyTurned(SDL_Texture* texture, const Texture* source, const RenderVertex* quad[4], Color32 color);
     void FlushGeometry(SDL_Texture* texture);
 
     Display& display_;

@@ -55,7 +55,9 @@ void SpriteRenderer::SetMaterial(std::shared_ptr<Material> material) {
 void SpriteRenderer::OnEnable() { Drawable::Register(this); }
 void SpriteRenderer::OnDisable() { Drawable::Unregister(this); }
 
-bool SpriteRenderer::DrawnBy(const Camera& camera) const { return camera.Sees(gameObject()->layer()); }
+bool SpriteRenderer::overlay() const { return OverlayAt(*gameObject()); }
+
+bool SpriteRenderer::DrawnBy(const Camera& camera) const { return DrawnAt(*gameObject(), camera); }
 
 void SpriteRenderer::GetWorldCorners(Vector3 corners[4]) const {
     Vector2 size = sprite_ ? sprite_->worldSize() : Vector2{};

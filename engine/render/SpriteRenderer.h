@@ -2,6 +2,10 @@
 // Draws a sprite in the world at its transform, seen through the cameras, sorted among the other drawables
 // by sorting layer and order. The sprite's pivot sits at the transform's position; its size is its rect in
 // pixels divided by its pixels per unit.
+//
+// Under a canvas it draws where the canvas draws: under a screen-overlay canvas with the overlays, by its own
+// sorting layer and order (ties in hierarchy order, so after its canvas at the same order), in the units of
+// its transform (reference units in the UI); under a camera canvas through that canvas's camera.
 
 #include <memory>
 
@@ -39,7 +43,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    bool overlay() const override { return false; }
+    bool overlay() const override;
     bool DrawnBy(const Camera& camera) const override;
     Transform* drawTransform() const override { return transform(); }
     void Draw(Renderer& renderer, const Camera* camera) override;

@@ -27,30 +27,57 @@ protected:
 
 RenderVertex V(float x, float y, float u, float v, Color32 c = {255, 255, 255, 255}) { return {{x, y}, c, {u, v}}; }
 
-// Which path a quad takes: the copy path only for axis-aligned, unflipped, single-colour quads.
+// Which path a quad takes: the copy path for axis-aligned, unflipped, single-colour quads; the turned copy
+// for a lone quad that is a turned, scaled or flipped rectangle; triangles for the rest.
 TEST_F(RendererTest, QuadsTakeTheCopyPathOnlyWhenPlain) {
     const std::uint32_t quad[] = {0, 1, 2, 2, 3, 0};
+    enum Path { Copy, Turned, Triangles, Nothing };
     struct Case {
         const char* what;
         RenderVertex v[4];
-        bool copy;
+        Path path;
     };
     const Case cases[] = {
-        {"plain BL TL TR BR", {V(0, 0, 0, 0), V(0, 8, 0, 1), V(8, 8, 1, 1), V(8, 0, 1, 0)}, true},
-        {"other winding", {V(8, 8, 1, 1), V(8, 0, 1, 0), V(0, 0, 0, 0), V(0, 8, 0, 1)}, true},
-        {"part of the texture", {V(0, 0, 0.25f, 0), V(0, 8, 0.25f, 0.5f), V(8, 8, 0.75f, 0.5f), V(8, 0, 0.75f, 0)},
-         true},
-        {"rotated", {V(4, 0, 0, 0), V(0, 4, 0, 1), V(4, 8, 1, 1), V(8, 4, 1, 0)}, false},
-        {"flipped", {V(0, 0, 1, 0), V(0, 8, 1, 1), V(8, 8, 0, 1), V(8, 0, 0, 0)}, false},
-        {"repeating uv", {V(0, 0, 0, 0), V(0, 8, 0, 2), V(8, 8, 2, 2), V(8, 0, 2, 0)}, false},
-        {"two colours", {V(0, 0, 0, 0, {255, 0, 0, 255}), V(0, 8, 0, 1), V(8, 8, 1, 1), V(8, 0, 1, 0)}, false},
+        {"plain BL TL TR BR", {V(0, 0, 0, 0), V(0, 8, 0, 1), V(8, 8, 1, 1), V(8, 0, 1, 0)}, Copy},
+        {"other winding", {V(8, 8, 1, 1), V(8, 0, 1, 0), V(0, 0, 0, 0), V(0, 8, 0, 1)}, Copy},
+        {"part of the texture",
+         {V(0, 0, 0.25f, 0), V(0, 8, 0.25f, 0.5f), V(8, 8, 0.75f, 0.5f), V(8, 0, 0.75f, 0)},
+         Copy},
+        {"rotated", {V(4, 0, 0, 0), V(0, 4, 0, 1), V(4, 8, 1, 1), V(8, 4, 1, 0)}, Turned},
+        {"rotated, uv across", {V(4, 0, 0, 0), V(0, 4, 1, 0), V(4, 8, 1, 1), V(8, 4, 0, 1)}, Turned},
+        {"rotated, stretched", {V(6, 0, 0, 0), V(0, 6, 0, 1), V(2, 8, 1, 1), V(8, 2, 1, 0)}, Turned},
+        {"flipped", {V(0, 0, 1, 0), V(0, 8, 1, 1), V(8, 8, 0, 1), V(8, 0, 0, 0)}, Turned},
+        // The screen is 64 pixels: the software renderer would turn all of a big picture to show a corner.
+        {"rotated, mostly off the screen",
+         {V(0, -120, 0, 0), V(-120, 0, 0, 1), V(0, 120, 1, 1), V(120, 0, 1, 0)},
+         Triangles},
+        {"rotated, off the screen",
+         {V(100, 90, 0, 0), V(90, 100, 0, 1), V(100, 110, 1, 1), V(110, 100, 1, 0)},
+         Nothing},
+        {"skewed", {V(0, 0, 0, 0), V(2, 8, 0, 1), V(10, 8, 1, 1), V(8, 0, 1, 0)}, Triangles},
+        {"rotated, skewed uv", {V(4, 0, 0, 0), V(0, 4, 0.2f, 1), V(4, 8, 1, 1), V(8, 4, 0.8f, 0)}, Triangles},
+        {"rotated, repeating uv", {V(4, 0, 0, 0), V(0, 4, 0, 2), V(4, 8, 2, 2), V(8, 4, 2, 0)}, Triangles},
+        {"repeating uv", {V(0, 0, 0, 0), V(0, 8, 0, 2), V(8, 8, 2, 2), V(8, 0, 2, 0)}, Triangles},
+        {"two colours", {V(0, 0, 0, 0, {255, 0, 0, 255}), V(0, 8, 0, 1), V(8, 8, 1, 1), V(8, 0, 1, 0)}, Triangles},
     };
     for (const auto& c : cases) {
         renderer.ResetStats();
         renderer.DrawMesh(texture.get(), c.v, quad);
-        EXPECT_EQ(renderer.stats().copies, c.copy ? 1 : 0) << c.what;
-        EXPECT_EQ(renderer.stats().geometryBatches, c.copy ? 0 : 1) << c.what;
+        EXPECT_EQ(renderer.stats().copies, c.path == Copy ? 1 : 0) << c.what;
+        EXPECT_EQ(renderer.stats().turnedCopies, c.path == Turned ? 1 : 0) << c.what;
+        EXPECT_EQ(renderer.stats().geometryBatches, c.path == Triangles ? 1 : 0) << c.what;
     }
+    // Untextured, a turned quad stays triangles; so do turned pieces of a bigger mesh (a sliced picture).
+    renderer.ResetStats();
+    renderer.DrawMesh(nullptr, cases[3].v, quad);
+    EXPECT_EQ(renderer.stats().geometryBatches, 1);
+    const RenderVertex two[8] = {V(4, 0, 0, 0),  V(0, 4, 0, 1),  V(4, 8, 1, 1),  V(8, 4, 1, 0),
+                                 V(14, 0, 0, 0), V(10, 4, 0, 1), V(14, 8, 1, 1), V(18, 4, 1, 0)};
+    const std::uint32_t quads[] = {0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4};
+    renderer.ResetStats();
+    renderer.DrawMesh(texture.get(), two, quads);
+    EXPECT_EQ(renderer.stats().turnedCopies, 0);
+    EXPECT_EQ(renderer.stats().geometryTriangles, 4);
     // A triangle list of separate vertices (as mesh effects write it) still finds its quads.
     const RenderVertex stream[] = {V(0, 0, 0, 0), V(0, 8, 0, 1), V(8, 8, 1, 1), V(8, 8, 1, 1), V(8, 0, 1, 0), V(0, 0, 0, 0)};
     const std::uint32_t sequential[] = {0, 1, 2, 3, 4, 5};
