@@ -11,16 +11,17 @@
 #include "engine/input/Input.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/platform/WallClock.h"
+#include "engine/scene/Scene.h"
 #include "engine/testing/UiDriver.h"
 #include "tests/ui/UiHarnessFixture.h"
 #include "ui/input/FingerHoldOnComponent.h"
-#include "ui/window/UIManager.h"
 #include "ui/input/UtilsOrielUI.h"
-#include "ui/window/Window.h"
 #include "ui/input/ZinButton.h"
 #include "ui/input/ZinClickComponentOG.h"
 #include "ui/tween/ZinTweenAlpha.h"
 #include "ui/tween/ZinTweenScale.h"
+#include "ui/window/UIManager.h"
+#include "ui/window/Window.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -86,34 +87,57 @@ TEST_F(ClickTest, CooldownOf200MillisecondsOnTheMonotonicClock) {
     EXPECT_EQ(clicks, 5);
 }
 
-TEST_F(ClickTest, PressScalesDownAndBackWithUpOnExitAndRelease) {
-    GameObject* go = Box("press");
-    auto* click = go->AddComponent<ZinClickComponentOG>();
-    int downs = 0, ups = 0;
-    click->OnDown.Add([&](GameObject*) { ++downs; });
-    click->OnUp.Add([&](GameObject*) { ++ups; });
-    Step(2);
-    engine::testing::UiDriver ui(*harness);
-    auto centre = ui.ScreenCenter("UIEngine/windows/press");
-    engine::Input::PushMouse(engine::Input::PointerAction::Move, *centre);
-    Step();
-    engine::Input::PushMouse(engine::Input::PointerAction::Down, *centre);
-    Step();
-    EXPECT_EQ(downs, 1);
-    harness->StepSeconds(0.15);
-    EXPECT_NEAR(go->transform()->localScale().x, 0.9f, 1e-4f);
-    auto* tw = go->GetComponent<ZinTweenScale>();
-    ASSERT_NE(tw, nullptr);
-    EXPECT_FLOAT_EQ(tw->duration, 0.12f);
-    // Leaves, then lifts elsewhere: OnUp twice, back to full size.
-    engine::Input::PushMouse(engine::Input::PointerAction::Move, {1000, 1800});
-    Step();
-    EXPECT_EQ(ups, 1);
-    engine::Input::PushMouse(engine::Input::PointerAction::Up, {1000, 1800});
-    Step();
-    EXPECT_EQ(ups, 2);
-    harness->StepSeconds(0.15);
-    EXPECT_NEAR(go->transform()->localScale().x, 1.0f, 1e-4f);
+TEST_F(ClickTest, PressScaleFollowsHasDownScaleWithUpOnExitAndRelease) {
+    // Without the flag the element keeps the scale its screen gave it through press, exit and release.
+    struct Case {
+        bool hasDownScale;
+        bool leaveFirst;  // the finger leaves the element before it lifts
+        float start, pressed, released;
+        int ups;
+    };
+    const Case cases[] = {
+        {true, false, 1.0f, 0.9f, 1.0f, 1},
+        {true, true, 1.0f, 0.9f, 1.0f, 2},
+        {false, false, 1.25f, 1.25f, 1.25f, 1},
+        {false, true, 1.25f, 1.25f, 1.25f, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "hasDownScale " << c.hasDownScale << ", leaves " << c.leaveFirst);
+        const std::string name = "press" + std::to_string(c.hasDownScale) + std::to_string(c.leaveFirst);
+        GameObject* go = Box(name);
+        go->transform()->SetLocalScale(engine::Vector3::one() * c.start);
+        auto* click = go->AddComponent<ZinClickComponentOG>();
+        click->hasDownScale = c.hasDownScale;
+        int downs = 0, ups = 0;
+        click->OnDown.Add([&](GameObject*) { ++downs; });
+        click->OnUp.Add([&](GameObject*) { ++ups; });
+        Step(2);
+        engine::testing::UiDriver ui(*harness);
+        auto centre = ui.ScreenCenter("UIEngine/windows/" + name);
+        ASSERT_TRUE(centre);
+        engine::Input::PushMouse(engine::Input::PointerAction::Move, *centre);
+        Step();
+        engine::Input::PushMouse(engine::Input::PointerAction::Down, *centre);
+        Step();
+        EXPECT_EQ(downs, 1);
+        harness->StepSeconds(0.15);
+        EXPECT_NEAR(go->transform()->localScale().x, c.pressed, 1e-4f);
+        if (auto* tw = go->GetComponent<ZinTweenScale>()) EXPECT_FLOAT_EQ(tw->duration, 0.12f);
+        EXPECT_EQ(go->GetComponent<ZinTweenScale>() != nullptr, c.hasDownScale);
+        const Vector2 lift = c.leaveFirst ? Vector2{1000, 1800} : *centre;
+        if (c.leaveFirst) {
+            engine::Input::PushMouse(engine::Input::PointerAction::Move, lift);
+            Step();
+            EXPECT_EQ(ups, 1);
+        }
+        engine::Input::PushMouse(engine::Input::PointerAction::Up, lift);
+        Step();
+        harness->StepSeconds(0.15);
+        EXPECT_EQ(ups, c.ups);
+        EXPECT_NEAR(go->transform()->localScale().x, c.released, 1e-4f);
+        engine::Destroy(go);
+        Step();
+    }
 }
 
 TEST_F(ClickTest, HoldAcrossADeviceClockJump) {
