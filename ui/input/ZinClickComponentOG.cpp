@@ -61,7 +61,10 @@ void ZinClickComponentOG::OnPointerExit(engine::PointerEventData&) {
 }
 
 void ZinClickComponentOG::Release() {
-    ZinTweenScale::Scale(gameObject(), Vector3::one(), kPressSeconds, {}, 0.0f, ZinTweenBase::EaseType::Line);
+    // Without the press scale the element keeps whatever scale its screen gave it.
+    if (hasDownScale) {
+        ZinTweenScale::Scale(gameObject(), Vector3::one(), kPressSeconds, {}, 0.0f, ZinTweenBase::EaseType::Line);
+    }
     OnUp.Invoke(gameObject());
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A plain clickable UI element: a click sound and OnClick, with a cooldown of cd milliseconds between
-// accepted clicks (a click inside it is dropped without sound); while pressed it scales to downScale in
-// 0.12 s and back to 1 when the pointer leaves or lifts (OnUp on both, so a press that leaves and then lifts
-// reports OnUp twice). The cooldown runs on the monotonic clock, so a change of the device clock neither
+// accepted clicks (a click inside it is dropped without sound); with hasDownScale, while pressed it scales to
+// downScale in 0.12 s and back to 1 when the pointer leaves or lifts (OnUp on both, so a press that leaves and
+// then lifts reports OnUp twice). The cooldown runs on the monotonic clock, so a change of the device clock neither
 // blocks clicks nor lets them through early.
 
 #include <any>

@@ -1,8 +1,8 @@
 #pragma once
-// Keeps extra canvases and renderers inside its window's band of depths: unit k of sortUnits gets the sort
-// order depth + k + startDepthAdd on every depth change of the window. A unit with neither canvas nor
-// renderer is skipped but keeps its number. The window is the nearest one among itself and its parents,
-// searched when enabled and again one frame later, unless the layout names it.
+// Keeps extra canvases and renderers (sprites, particle systems) inside its window's band of depths: unit k
+// of sortUnits gets the sort order depth + k + startDepthAdd on every depth change of the window. A unit with
+// neither canvas nor renderer is skipped but keeps its number. The window is the nearest one among itself
+// and its parents, searched when enabled and again one frame later, unless the layout names it.
 
 #include <vector>
 

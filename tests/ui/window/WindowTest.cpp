@@ -10,16 +10,18 @@
 #include "engine/gui/EventTrigger.h"
 #include "engine/gui/GraphicRaycaster.h"
 #include "engine/gui/Image.h"
+#include "engine/gui/ParticleSystem.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/UiDriver.h"
 #include "tests/ui/TestWindows.h"
 #include "tests/ui/UiHarnessFixture.h"
-#include "ui/window/AutoUnLoadOnDestroyWindow.h"
-#include "ui/message/MessageBoxManager.h"
-#include "ui/window/UIDepthCtrl.h"
 #include "ui/input/UIEventTriggerListener.h"
+#include "ui/message/MessageBoxManager.h"
+#include "ui/window/AutoUnLoadOnDestroyWindow.h"
+#include "ui/window/UIDepthCtrl.h"
 #include "ui/window/UIManager.h"
 #include "ui/window/WindowManager.h"
 #include "ui/window/ZinPanel.h"
@@ -328,6 +330,54 @@ TEST_F(WindowTest, DepthFollowerFindsAWindowAddedAFrameLater) {
     EXPECT_EQ(ctrl->win.Get(), w);
     w->Show();
     EXPECT_EQ(c1->sortingOrder(), w->depth + 1);
+}
+
+TEST_F(WindowTest, DepthFollowerKeepsParticlesInsideTheirWindowsBand) {
+    // A window whose layout follows a particle burst, a sprite and a plain object (a gap, reported) by path.
+    nlohmann::json layout = WindowLayout("wina", "#ffd6a5");
+    auto part = [](const char* name, nlohmann::json extra) {
+        nlohmann::json components = {{{"type", "RectTransform"}, {"sizeDelta", {200, 200}}}};
+        if (!extra.is_null()) components.push_back(std::move(extra));
+        return nlohmann::json{{"name", name}, {"layer", 5}, {"components", components}};
+    };
+    layout["children"] = {
+        part("sparks", {{"type", "ParticleSystem"}, {"rateOverTime", 0}, {"bursts", {{0, 20}}}, {"sortingOrder", 5}}),
+        part("glow", {{"type", "SpriteRenderer"}}), part("plain", nullptr),
+        part("follower", {{"type", "UIDepthCtrl"},
+                          {"sortUnits", {{{"render", "sparks"}}, {{"render", "plain"}}, {{"render", "glow"}}}}})};
+    ServeLayout("wina", layout);
+    engine::testing::LogCapture log;
+    WinA* a = WinA::inst();
+    EXPECT_TRUE(log.HasError("no ParticleSystem or SpriteRenderer at"));
+    auto* sparks = a->transform()->Find("sparks")->gameObject()->GetComponent<engine::ParticleSystem>();
+    auto* glow = a->transform()->Find("glow")->gameObject()->GetComponent<engine::SpriteRenderer>();
+    auto* ctrl = a->transform()->Find("follower")->gameObject()->GetComponent<UIDepthCtrl>();
+    ASSERT_TRUE(sparks && glow && ctrl);
+    ASSERT_EQ(ctrl->sortUnits.size(), 3u);
+    EXPECT_EQ(ctrl->sortUnits[0].render.Get(), sparks);
+
+    // Drawn with the overlays: above its own window, under the window opened over it, and back on top
+    // with its window.
+    auto drawIndex = [](const engine::Drawable* d) {
+        auto order = engine::Drawable::Sorted(nullptr);
+        return std::find(order.begin(), order.end(), d) - order.begin();
+    };
+    struct Showing {
+        Window* show;
+        int sparksOrder, glowOrder;
+        bool overB;
+    };
+    WinB* b = WinB::inst();
+    for (const Showing& step : {Showing{a, 102, 104, false}, Showing{b, 102, 104, false}, Showing{a, 122, 124, true}}) {
+        SCOPED_TRACE(std::string(step.show->ClassName()) + " shown");
+        step.show->Show();
+        Step();  // the burst is out
+        ASSERT_GT(sparks->particleCount(), 0);
+        EXPECT_EQ(sparks->sortingOrder(), step.sparksOrder);
+        EXPECT_EQ(glow->sortingOrder(), step.glowOrder);
+        EXPECT_GT(drawIndex(sparks), drawIndex(a->canvas.Get()));
+        if (b->isShowing) EXPECT_EQ(drawIndex(sparks) > drawIndex(b->canvas.Get()), step.overB);
+    }
 }
 
 TEST_F(WindowTest, RelayDelegatesWinOverTriggerEntries) {
