@@ -1,11 +1,9 @@
 #include "CodeScan.h"
 
 #include <cctype>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <regex>
-#include <sstream>
 
 #include "ContentFiles.h"
 
@@ -13,13 +11,6 @@ namespace content_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 std::string Relative(const fs::path& file) {
     return fs::relative(file, ContentFiles::Repo()).generic_string();
@@ -147,7 +138,7 @@ const ComponentFields& Components() {
 void ScanLayouts(const std::map<std::string, std::set<std::string>>& kind, std::map<std::string, std::string>& out) {
     const ComponentFields& components = Components();
     for (const fs::path& file : CodeScan::Layouts()) {
-        const nlohmann::json layout = nlohmann::json::parse(ReadText(file), nullptr, false);
+        const nlohmann::json layout = nlohmann::json::parse(ContentFiles::ReadText(file), nullptr, false);
         std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
                                                                                   const std::string& where) {
             if (!node.is_object()) return;
@@ -180,7 +171,8 @@ const std::vector<CodeScan::Source>& CodeScan::AppSources() {
             if (!fs::exists(dir)) continue;
             for (const auto& entry : fs::recursive_directory_iterator(dir)) {
                 const fs::path& p = entry.path();
-                if (p.extension() == ".h" || p.extension() == ".cpp") out.push_back({p, WithoutComments(ReadText(p))});
+                if (p.extension() == ".h" || p.extension() == ".cpp")
+                    out.push_back({p, WithoutComments(ContentFiles::ReadText(p))});
             }
         }
         return out;
@@ -193,7 +185,7 @@ std::vector<fs::path> CodeScan::Layouts() {
     for (const auto& entry : fs::recursive_directory_iterator(ContentFiles::Root())) {
         const fs::path& p = entry.path();
         if (p.extension() != ".json" || Relative(p).rfind("content/src/", 0) == 0) continue;
-        const nlohmann::json j = nlohmann::json::parse(ReadText(p), nullptr, false);
+        const nlohmann::json j = nlohmann::json::parse(ContentFiles::ReadText(p), nullptr, false);
         if (j.is_object() && j.contains("components") && j["components"].is_array()) layouts.push_back(p);
     }
     return layouts;
@@ -213,7 +205,7 @@ std::map<std::string, std::string> CodeScan::ClipNames() {
     }
     // The numbered sounds: SoundClassify builds "sound/<n>" and "sound/bgm<n>" from its two enums.
     const fs::path classify = ContentFiles::Repo() / "core/audio/SoundClassify.h";
-    const std::string text = WithoutComments(ReadText(classify));
+    const std::string text = WithoutComments(ContentFiles::ReadText(classify));
     const std::map<std::string, std::string> kPrefixOfEnum = {{"SeType", "sound/"}, {"BGMType", "sound/bgm"}};
     static const std::regex kEnum(R"re(enum\s+(\w+)\s*(?::\s*\w+\s*)?\{([^}]*)\})re");
     static const std::regex kEnumerator(R"re((\w+)\s*(?:=\s*(\d+))?\s*(?:,|$))re");
@@ -249,7 +241,7 @@ std::map<std::string, std::set<std::string>> CodeScan::TableTextKeyFields() {
     static const std::regex kRead(R"re(\.Read\(\s*"(\w+)"\s*,\s*(\w+)\s*\))re");
     for (const auto& entry : fs::directory_iterator(ContentFiles::Repo() / "core/table")) {
         if (entry.path().extension() != ".h") continue;
-        const std::string text = ReadText(entry.path());  // the marks are comments: read as written
+        const std::string text = ContentFiles::ReadText(entry.path());  // the marks are comments: read as written
         std::smatch table;
         if (!std::regex_search(text, table, kTable)) continue;
         std::map<std::string, std::string> fieldOfMember;

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #include "ContentFiles.h"
 
@@ -18,11 +17,6 @@ namespace fs = std::filesystem;
 
 bool HasProgram(const std::string& name) {
     return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class Regeneration : public ::testing::Test {
@@ -46,15 +40,16 @@ protected:
         const std::string line = "cd '" + ContentFiles::Repo().string() +
                                  "' && env -u XDG_CONFIG_HOME -u XDG_RUNTIME_DIR HOME='" + home.string() + "' " +
                                  command + " >'" + stdoutFile.string() + "' 2>>'" + log.string() + "'";
-        ASSERT_EQ(std::system(line.c_str()), 0) << command << "\n" << Read(log);
+        ASSERT_EQ(std::system(line.c_str()), 0) << command << "\n" << ContentFiles::ReadText(log);
     }
 
     void ExpectSame(const std::vector<std::string>& relPaths) {
         ASSERT_FALSE(relPaths.empty());
         for (const std::string& rel : relPaths) {
-            const std::string made = Read(out_ / rel);
+            const std::string made = ContentFiles::ReadText(out_ / rel);
             ASSERT_FALSE(made.empty()) << "the tool did not write " << rel;
-            EXPECT_TRUE(made == Read(ContentFiles::Root() / rel)) << rel << " differs from what the tools make";
+            EXPECT_TRUE(made == ContentFiles::ReadText(ContentFiles::Root() / rel))
+                << rel << " differs from what the tools make";
         }
     }
 

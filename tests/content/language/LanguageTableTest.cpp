@@ -4,16 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../CodeScan.h"
+#include "../ContentFiles.h"
 
 namespace {
 
@@ -21,17 +20,10 @@ namespace fs = std::filesystem;
 const fs::path kRoot = BRAMBLY_SOURCE_DIR;
 const char* const kColumns[] = {"en", "HANT", "cn", "JPN", "KOR", "HL", "RUS", "ALB", "FLB", "YN", "PTY", "YD"};
 
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 nlohmann::json Table(const std::string& name) {
     fs::path file = kRoot / "content" / "table" / (name + ".json");
     if (!fs::exists(file)) return nullptr;
-    return nlohmann::json::parse(ReadText(file));
+    return nlohmann::json::parse(content_test::ContentFiles::ReadText(file));
 }
 
 std::map<std::string, nlohmann::json> LanguageRows() {
