@@ -20,6 +20,11 @@ PITCH=58    # 0..99 (default 50)
 
 T=$(mktemp -d)
 trap 'rm -rf "$T"' EXIT
+# espeak-ng opens a sound connection even when it writes a file. A PulseAudio client that first has to make
+# its runtime folder (a fresh home, or /tmp cleaned since the last run) reseeds rand(), which espeak's noise
+# draws on, so the first clip of such a run came out different. A server address that leads nowhere keeps
+# the client from starting at all.
+export PULSE_SERVER="unix:$T/no-sound-server"
 made=()
 for list in "${lists[@]}"; do
   while IFS=$'\t' read -r path text effects; do

@@ -16,13 +16,25 @@ const bool kRegistered = engine::RegisterComponent<ErrorCatch>();
 
 struct ErrorCatch::Pending {
     std::mutex mutex;
+    // Held while the mirror is written, so mirrors land in the order their copies were taken. Recursive: a
+    // store that refuses the write logs an error, whose hook mirrors again on the same thread.
+    std::recursive_mutex mirrorMutex;
     std::string cacheKey;
     // Logged and not yet taken by a flush.
     std::string text;
     // Taken by the flush under way; still mirrored until the file has it.
     std::string flushing;
 
-    void Mirror() { engine::Prefs::SetString(cacheKey, flushing + text); }
+    // Called with `mutex` free: the store's failure log comes back through the hook, which takes it.
+    void Mirror() {
+        std::lock_guard write(mirrorMutex);
+        std::string copy;
+        {
+            std::lock_guard lock(mutex);
+            copy = flushing + text;
+        }
+        engine::Prefs::SetString(cacheKey, copy);
+    }
 };
 
 ErrorCatch::ErrorCatch() : pending_(std::make_shared<Pending>()) {
@@ -51,17 +63,20 @@ void ErrorCatch::Init() {
     std::filesystem::path file = path();
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) std::ofstream(file).flush();
+    std::string leftOver = engine::Prefs::GetString(pending_->cacheKey, "");
     {
         std::lock_guard lock(pending_->mutex);
-        pending_->text = engine::Prefs::GetString(pending_->cacheKey, "");
+        pending_->text = std::move(leftOver);
     }
     // The hook holds the shared state, not the component, so it stays safe while the component goes away.
     std::shared_ptr<Pending> pending = pending_;
     hookId_ =
         engine::AddLogHook([pending](std::string_view message, std::string_view stackTrace, engine::LogType type) {
             if (type != engine::LogType::Error && type != engine::LogType::Exception) return;
-            std::lock_guard lock(pending->mutex);
-            pending->text.append(message).append("\n").append(stackTrace);
+            {
+                std::lock_guard lock(pending->mutex);
+                pending->text.append(message).append("\n").append(stackTrace);
+            }
             pending->Mirror();
         });
 }
@@ -79,14 +94,14 @@ void ErrorCatch::Update() {
     out << taken;
     out.flush();
     bool written = static_cast<bool>(out);
-    std::lock_guard lock(pending_->mutex);
-    if (!written) {
-        // Kept for the next frame; a warning, since an error here would be captured again.
-        pending_->text = taken + pending_->text;
-        if (!writeFailed_) engine::LogWarning(engine::Concat("ErrorCatch: cannot write ", path().string()));
+    {
+        std::lock_guard lock(pending_->mutex);
+        if (!written) pending_->text = taken + pending_->text;  // kept for the next frame
+        pending_->flushing.clear();
     }
+    // A warning, since an error here would be captured again.
+    if (!written && !writeFailed_) engine::LogWarning(engine::Concat("ErrorCatch: cannot write ", path().string()));
     writeFailed_ = !written;
-    pending_->flushing.clear();
     pending_->Mirror();
 }
 

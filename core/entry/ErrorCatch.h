@@ -28,8 +28,8 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // The shared state of the hook (any thread) and the flush (main thread); one lock guards both the text
-    // and its mirror in the preferences.
+    // The shared state of the hook (any thread) and the flush (main thread). The mirror is written with the
+    // text's lock released, since a failing store logs an error that the hook takes on the same thread.
     struct Pending;
 
 private:

@@ -114,8 +114,9 @@ void ProjectEntry::Awake() {
 void ProjectEntry::Update() {
     const Hooks& h = hooks();
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
-        bool msgBoxShown = h.isShowingMsgBox && h.isShowingMsgBox();
-        if (!msgBoxShown && h.topWindowPauseKey) h.topWindowPauseKey();
+        // A box takes the press whole: nothing else of the entry runs this frame.
+        if (h.isShowingMsgBox && h.isShowingMsgBox()) return;
+        if (h.topWindowPauseKey) h.topWindowPauseKey();
     }
     DoUpdate();
 }

@@ -69,6 +69,6 @@ protected:
     virtual void FirstInit() {}
     // First step of start-up.
     virtual void DoInitAppAwake() {}
-    // Each frame, after the back key.
+    // Each frame, after the back key; skipped in a frame whose back key an open message box took.
     virtual void DoUpdate() {}
 };

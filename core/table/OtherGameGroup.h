@@ -11,7 +11,7 @@ struct OtherGameGroup {
     static constexpr std::string_view kTableName = "OtherGameGroup";
 
     int id = 0;  // OtherGameGroupType
-    std::string desc;
+    std::string desc;  // text key of the group's title
     std::string define;
     std::string icon;
     std::string jumpWrap;

@@ -30,6 +30,8 @@ void CutDown::DoFixedUpdate() {
     if (isLoop) {
         curSecond = second;
     } else {
+        // The float sum can stop a hair above 0; a later Continue must not count it down to a second end.
+        curSecond = 0;
         isStop_ = true;
     }
     OnTimeEnd(this);

@@ -1,6 +1,6 @@
 #pragma once
 // A countdown stepped by the engine's fixed step while its game is playing. Stopped until StartCutDown;
-// at the end of a period it restarts from the full period (isLoop) or stops, then raises OnTimeEnd.
+// at the end of a period it restarts from the full period (isLoop) or stops at 0, then raises OnTimeEnd.
 
 #include "core/timers/GameElement.h"
 

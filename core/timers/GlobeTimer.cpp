@@ -1,7 +1,9 @@
 #include "core/timers/GlobeTimer.h"
 
 #include "core/timers/TimerStep.h"
+#include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 
 namespace {
 const bool kRegistered = engine::RegisterComponent<GlobeTimer>();
@@ -15,6 +17,10 @@ engine::Ref<GlobeTimer>& Instance() {
 GlobeTimer* GlobeTimer::inst() {
     if (GlobeTimer* live = Instance().Get()) return live;
     engine::GameObject* go = engine::GameObject::Create("GlobeTimer");
+    if (!go) {
+        engine::LogError("GlobeTimer: no active scene to hold the timer");
+        return nullptr;
+    }
     GlobeTimer* timer = go->AddComponent<GlobeTimer>();
     Instance() = timer;
     return timer;

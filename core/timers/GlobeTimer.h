@@ -9,7 +9,7 @@ class GlobeTimer : public engine::Component {
     ENGINE_COMPONENT(GlobeTimer)
 
 public:
-    // The live instance, created when there is none.
+    // The live instance, created when there is none; null (logged) without an active scene.
     static GlobeTimer* inst();
 
     // Listeners are added and removed by their owners (Add/Remove on the event).

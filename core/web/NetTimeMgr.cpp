@@ -66,6 +66,7 @@ NetTimeMgr::TimePoint NetTimeMgr::GetNowTime() const {
 std::optional<NetTimeMgr::TimePoint> NetTimeMgr::FormattingGMT(std::string_view gmt, std::string* reason) {
     std::string text(gmt);
     std::optional<TimePoint> time;
+    std::string why;
     const bool offsetForm = Contains(text, "+0");
     if (offsetForm) {
         for (auto at = text.find("GMT"); at != std::string::npos; at = text.find("GMT")) text.erase(at, 3);
@@ -73,14 +74,14 @@ std::optional<NetTimeMgr::TimePoint> NetTimeMgr::FormattingGMT(std::string_view 
     std::string upper = text;
     std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
     if (Contains(upper, "GMT")) {
-        time = HttpDate::ParseGmt(text);
+        time = HttpDate::ParseGmt(text, &why);
     } else if (offsetForm) {
-        time = HttpDate::ParseOffset(text);
+        time = HttpDate::ParseOffset(text, &why);
     }
     // The other forms of HTTP dates (RFC 850, asctime, other zones) through the general reading.
-    if (!time) time = HttpDate::ParseAny(text);
+    if (!time) time = HttpDate::ParseAny(text, &why);
     if (time) return time;
-    std::string why = "\"" + std::string(gmt) + "\" is not a date this clock can read";
+    why = "\"" + std::string(gmt) + "\" " + why;
     engine::LogError("time conver error:" + why);
     if (reason) *reason = why;
     return std::nullopt;

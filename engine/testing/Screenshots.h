@@ -1,6 +1,7 @@
 #pragma once
-// Where tests write the screenshots a developer opens: $BRAMBLY_SCREENSHOT_DIR, or "screenshots" in the
-// working folder (ctest runs each test binary in its own build folder). The folder is created.
+// Where tests and benchmarks write the screenshots a developer opens: "screenshots" in the build folder
+// (whatever the working folder), or $BRAMBLY_SCREENSHOT_DIR when set. Never the source tree. The folder is
+// created.
 
 #include <filesystem>
 

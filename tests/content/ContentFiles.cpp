@@ -3,12 +3,22 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <iterator>
 
 namespace content_test {
 
-std::filesystem::path ContentFiles::Repo() { return BRAMBLY_SOURCE_DIR; }
+std::filesystem::path ContentFiles::Repo() {
+    return BRAMBLY_SOURCE_DIR;
+}
 
-std::filesystem::path ContentFiles::Root() { return Repo() / "content"; }
+std::filesystem::path ContentFiles::Root() {
+    return Repo() / "content";
+}
+
+std::string ContentFiles::ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 std::optional<nlohmann::json> ContentFiles::LoadJson(const std::string& relPath) {
     std::ifstream in(Root() / relPath);

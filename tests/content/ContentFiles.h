@@ -14,6 +14,9 @@ public:
     static std::filesystem::path Root();  // <repo>/content
     static std::filesystem::path Repo();
 
+    // The bytes of a file; empty when it cannot be read.
+    static std::string ReadText(const std::filesystem::path& file);
+
     // The JSON at content/<relPath>; none when missing or malformed.
     static std::optional<nlohmann::json> LoadJson(const std::string& relPath);
 

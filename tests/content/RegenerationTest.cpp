@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #include "ContentFiles.h"
 
@@ -16,11 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool HasProgram(const std::string& name) { return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0; }
-
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+bool HasProgram(const std::string& name) {
+    return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
 }
 
 class Regeneration : public ::testing::Test {
@@ -33,22 +29,27 @@ protected:
     }
     void TearDown() override { fs::remove_all(out_); }
 
-    // Runs a command from the repository root. Its standard output goes to `output` when given; the rest
-    // goes to a log shown on failure.
+    // Runs a command from the repository root as on a machine where nothing ran before: an empty home and no
+    // session folders, so state a program keeps there between runs cannot hide a difference. Its standard
+    // output goes to `output` when given; the rest goes to a log shown on failure.
     void Run(const std::string& command, const fs::path& output = {}) {
         const fs::path log = out_ / "run.log";
         const fs::path stdoutFile = output.empty() ? log : output;
-        const std::string line = "cd '" + ContentFiles::Repo().string() + "' && " + command + " >'" +
-                                 stdoutFile.string() + "' 2>>'" + log.string() + "'";
-        ASSERT_EQ(std::system(line.c_str()), 0) << command << "\n" << Read(log);
+        const fs::path home = out_ / "home";
+        fs::create_directories(home);
+        const std::string line = "cd '" + ContentFiles::Repo().string() +
+                                 "' && env -u XDG_CONFIG_HOME -u XDG_RUNTIME_DIR HOME='" + home.string() + "' " +
+                                 command + " >'" + stdoutFile.string() + "' 2>>'" + log.string() + "'";
+        ASSERT_EQ(std::system(line.c_str()), 0) << command << "\n" << ContentFiles::ReadText(log);
     }
 
     void ExpectSame(const std::vector<std::string>& relPaths) {
         ASSERT_FALSE(relPaths.empty());
         for (const std::string& rel : relPaths) {
-            const std::string made = Read(out_ / rel);
+            const std::string made = ContentFiles::ReadText(out_ / rel);
             ASSERT_FALSE(made.empty()) << "the tool did not write " << rel;
-            EXPECT_TRUE(made == Read(ContentFiles::Root() / rel)) << rel << " differs from what the tools make";
+            EXPECT_TRUE(made == ContentFiles::ReadText(ContentFiles::Root() / rel))
+                << rel << " differs from what the tools make";
         }
     }
 
@@ -75,7 +76,7 @@ TEST_F(Regeneration, SheetsMatchTheCommittedOnes) {
     }
     const fs::path listing = out_ / "written.txt";
     Run(std::string("'") + BRAMBLY_SHEETPACK + "' --manifest content/src/sheets.json --src content/src --out '" +
-        out_.string() + "'",
+            out_.string() + "'",
         listing);
     std::vector<std::string> written;
     std::ifstream in(listing);

@@ -1,10 +1,11 @@
-// Every sound the tools list and the code plays is packaged as mono 44.1 kHz Ogg Vorbis.
+// Every sound the tools list and the code or a layout plays is packaged as mono 44.1 kHz Ogg Vorbis.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 
+#include "CodeScan.h"
 #include "ContentFiles.h"
 
 namespace content_test {
@@ -47,16 +48,10 @@ TEST(ContentSounds, EveryClipTheToolsListExists) {
     for (const auto& list : ContentFiles::VoiceLists()) ExpectClips(ContentFiles::ListedPaths(list), list.string());
 }
 
-TEST(ContentSounds, EveryClipTheCodeNamesExists) {
-    std::vector<std::string> paths{
-        // Effect types Click1 .. Error, then the two music tracks.
-        "sound/0", "sound/1", "sound/2", "sound/3", "sound/4", "sound/bgm0", "sound/bgm1",
-        // Effects played by path.
-        "se/win", "se/lose", "se/right", "se/error", "se/step", "se/eat", "se/open", "se/getDiamond",
-        "tick", "clockSound", "timeStart", "Game Over 55"};
-    for (int animal = 1; animal <= 8; ++animal) paths.push_back("se/animal/" + std::to_string(animal));
-    for (char letter = 'A'; letter <= 'Z'; ++letter) paths.push_back(std::string("se/") + letter);
-    ExpectClips(paths, "code");
+TEST(ContentSounds, EveryClipTheCodeAndLayoutsNameExists) {
+    const auto names = CodeScan::ClipNames();
+    ASSERT_FALSE(names.empty());
+    for (const auto& [path, where] : names) ExpectClips({path}, where);
 }
 
 TEST(ContentBudget, PackagedContentStaysWithinBudget) {

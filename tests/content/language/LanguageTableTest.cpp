@@ -1,17 +1,18 @@
-// The Language table against everything that looks texts up in it: the authored tables' text-key fields and
-// the literal keys of the app's code.
+// The Language table against everything that looks texts up in it: the authored tables' text-key fields, the
+// literal keys of the app's code and the keys its layouts give.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "../CodeScan.h"
+#include "../ContentFiles.h"
 
 namespace {
 
@@ -19,17 +20,10 @@ namespace fs = std::filesystem;
 const fs::path kRoot = BRAMBLY_SOURCE_DIR;
 const char* const kColumns[] = {"en", "HANT", "cn", "JPN", "KOR", "HL", "RUS", "ALB", "FLB", "YN", "PTY", "YD"};
 
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 nlohmann::json Table(const std::string& name) {
     fs::path file = kRoot / "content" / "table" / (name + ".json");
     if (!fs::exists(file)) return nullptr;
-    return nlohmann::json::parse(ReadText(file));
+    return nlohmann::json::parse(content_test::ContentFiles::ReadText(file));
 }
 
 std::map<std::string, nlohmann::json> LanguageRows() {
@@ -66,10 +60,8 @@ TEST(LanguageTableTest, EveryRowHasTwelveTextsWithTheKeysPlaceholders) {
 }
 
 TEST(LanguageTableTest, AuthoredTablesTextKeysHaveRows) {
-    const std::map<std::string, std::vector<std::string>> textFields = {
-        {"Item", {"name", "desc"}},      {"TaskClassify", {"desc", "desc2"}}, {"OtherGame", {"desc"}},
-        {"OtherGameGroup", {"desc"}}, {"TavoBook", {"name_key"}},
-    };
+    const auto textFields = content_test::CodeScan::TableTextKeyFields();
+    ASSERT_FALSE(textFields.empty());
     auto rows = LanguageRows();
     for (const auto& [name, fields] : textFields) {
         nlohmann::json table = Table(name);
@@ -78,28 +70,19 @@ TEST(LanguageTableTest, AuthoredTablesTextKeysHaveRows) {
             for (const auto& field : fields) {
                 if (!row.contains(field)) continue;
                 std::string key = row[field].get<std::string>();
-                if (!key.empty()) EXPECT_TRUE(rows.count(key)) << "table/" << name << " " << field << " \"" << key << "\"";
+                if (key.empty()) continue;
+                EXPECT_TRUE(rows.count(key)) << "table/" << name << " " << field << " \"" << key << "\"";
             }
         }
     }
 }
 
-TEST(LanguageTableTest, KeysLookedUpInCodeHaveRows) {
+TEST(LanguageTableTest, KeysTheCodeAndLayoutsLookUpHaveRows) {
     auto rows = LanguageRows();
-    // Keys the app reads by name; the literal lookups below find the rest.
-    std::set<std::string> keys = {"分享标题", "分享内容", "English", "CN", "HANT"};
-    static const std::regex kLookup(R"(GetTxt\(\s*"([^"]+)\")");
-    for (const char* folder : {"core", "ui", "hub", "games", "services", "app"}) {
-        fs::path dir = kRoot / folder;
-        if (!fs::exists(dir)) continue;
-        for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-            if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
-            std::string text = ReadText(entry.path());
-            for (auto it = std::sregex_iterator(text.begin(), text.end(), kLookup); it != std::sregex_iterator(); ++it)
-                keys.insert((*it)[1].str());
-        }
-    }
-    for (const auto& key : keys) EXPECT_TRUE(rows.count(key)) << "no Language row for \"" << key << "\"";
+    const auto keys = content_test::CodeScan::TextKeys();
+    ASSERT_FALSE(keys.empty());
+    for (const auto& [key, where] : keys)
+        EXPECT_TRUE(rows.count(key)) << where << ": no Language row for \"" << key << "\"";
 }
 
 }  // namespace

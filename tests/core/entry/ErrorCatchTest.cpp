@@ -7,6 +7,7 @@
 #include "core/entry/ErrorCatch.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"
+#include "engine/testing/Watchdog.h"
 #include "tests/core/CoreFixture.h"
 #include "tests/core/entry/EntryFixture.h"
 
@@ -64,6 +65,26 @@ TEST_F(ErrorCatchTest, TextLeftPendingByTheLastRunIsWrittenOnTheFirstFrame) {
     harness->Step();
     EXPECT_EQ(ReadFile(logFile()), "older\nleft over\n");
     EXPECT_EQ(engine::Prefs::GetString("Brambly_cache", "unset"), "");
+}
+
+// A refusing store logs an error of its own; that error comes back through the catcher's hook on the
+// same thread, so the mirror must be written with no lock of the catcher held.
+TEST_F(ErrorCatchTest, AStoreThatRefusesTheMirrorLosesNothingAndDoesNotHang) {
+    StartEntry<RecordingEntry>(true);
+    engine::LogError("before");
+    engine::Prefs::Close();  // every write now fails, the first one with an error
+    {
+        engine::testing::Watchdog watchdog("the catcher's flush with a refusing store");
+        harness->Step();
+        engine::LogError("while refused");
+        harness->Step();
+        harness->Step();
+    }
+    EXPECT_EQ(ReadFile(logFile()),
+              "before\n"
+              "Prefs: SetString while the store is not open; nothing saved\n"
+              "while refused\n");
+    EXPECT_EQ(ErrorCatch::inst()->str(), "");
 }
 
 TEST_F(ErrorCatchTest, ADestroyedCatcherStopsListening) {

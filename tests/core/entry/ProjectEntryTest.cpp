@@ -97,18 +97,21 @@ TEST_F(ProjectEntryTest, TargetFrameIsAskedOf) {
     EXPECT_EQ(engine::Time::targetFrameRate(), 30);
 }
 
-TEST_F(ProjectEntryTest, TheBackKeyGoesToTheTopWindowUnlessAMessageBoxIsShown) {
+TEST_F(ProjectEntryTest, TheBackKeyGoesToTheTopWindowUnlessAMessageBoxTakesTheWholeFrame) {
     StartEntry<RecordingEntry>();
     engine::testing::UiDriver ui(*harness);
     struct Case {
         bool key, msgBox, window;
         int pauseKeys;
+        int doUpdates;  // of the two frames: the key goes down in the first
     };
     const Case cases[] = {
-        {false, false, true, 0},
-        {true, true, true, 0},
-        {true, false, false, 0},
-        {true, false, true, 1},
+        {false, false, true, 0, 2},
+        {false, true, true, 0, 2},
+        {true, true, true, 0, 1},
+        {true, true, false, 0, 1},
+        {true, false, false, 0, 2},
+        {true, false, true, 1, 2},
     };
     for (const auto& c : cases) {
         int pauseKeys = 0;
@@ -121,7 +124,8 @@ TEST_F(ProjectEntryTest, TheBackKeyGoesToTheTopWindowUnlessAMessageBoxIsShown) {
             harness->Step(2);
         }
         EXPECT_EQ(pauseKeys, c.pauseKeys) << c.key << c.msgBox << c.window;
-        EXPECT_EQ(RecordingEntry::calls, (std::vector<std::string>{"DoUpdate", "DoUpdate"}));
+        EXPECT_EQ(RecordingEntry::calls, std::vector<std::string>(c.doUpdates, "DoUpdate"))
+            << c.key << c.msgBox << c.window;
     }
 }
 

@@ -134,4 +134,31 @@ TEST_F(CutDownFineStepTest, OneSecondTakesExactlyFiftySteps) {
     }
 }
 
+// A one-shot ends once and rests at 0: the float sum of steps can stop a hair above 0, and a later
+// Continue (the driver calls it after the quit question) must not count that hair down to a second end.
+TEST_F(CutDownFineStepTest, OneShotEndsOnceEvenWhenContinuedAfterTheEnd) {
+    struct Case {
+        float total;
+        int endStep;
+    };
+    for (Case c : {Case{1, 50}, Case{1.5f, 75}, Case{2, 100}, Case{3, 150}}) {
+        SCOPED_TRACE(c.total);
+        auto* cd = engine::GameObject::Create("cutDown")->AddComponent<CutDown>();
+        int ends = 0;
+        cd->OnTimeEnd.Add(cd, [&](CutDown*) { ++ends; });
+        cd->StartCutDown(c.total, false);
+        StepFixed(c.endStep - 1);
+        EXPECT_EQ(ends, 0);
+        StepFixed(1);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(cd->curSecond, 0.0f);
+        cd->Continue();
+        StepFixed(10);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(cd->curSecond, 0.0f);
+        EXPECT_TRUE(cd->isCountStopped());
+        engine::Destroy(cd->gameObject());
+    }
+}
+
 }  // namespace

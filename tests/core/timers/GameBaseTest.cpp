@@ -5,6 +5,8 @@
 #include "core/timers/GameElement.h"
 #include "core/timers/GlobeTimer.h"
 #include "core/timers/ZinGame.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/LogCapture.h"
 
 namespace {
 
@@ -147,6 +149,13 @@ TEST_F(GlobeTimerTest, TicksOncePerSecondOnItsOwnObject) {
     GlobeTimer* again = GlobeTimer::inst();
     EXPECT_NE(again, nullptr);
     EXPECT_NE(again, timer);
+}
+
+TEST(GlobeTimerWithoutScene, IsNullAndLogged) {
+    ASSERT_EQ(engine::Scene::Active(), nullptr);
+    engine::testing::LogCapture log;
+    EXPECT_EQ(GlobeTimer::inst(), nullptr);
+    EXPECT_TRUE(log.HasError("GlobeTimer: no active scene"));
 }
 
 }  // namespace

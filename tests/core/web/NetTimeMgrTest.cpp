@@ -119,6 +119,11 @@ TEST_F(NetTimeMgrTest, FailuresLeaveTheClockOnTheDevice) {
     EXPECT_NE(bad.error.find("sometime on a Tuesday"), std::string::npos);
     EXPECT_TRUE(log.HasError("time conver error:"));
 
+    Outcome year0 = Ask(server.Url("/date/year0"));
+    EXPECT_EQ(year0.successes, 0);
+    EXPECT_EQ(year0.failures, 1);
+    EXPECT_NE(year0.error.find("outside the dates this clock holds"), std::string::npos) << year0.error;
+
     Outcome refused = Ask(WebTestServer::RefusedUrl("/date/gmt"));
     EXPECT_EQ(refused.failures, 1);
     EXPECT_FALSE(refused.error.empty());
@@ -173,6 +178,39 @@ TEST(NetTimeFormattingTest, DateForms) {
         }
     }
     EXPECT_EQ(log.errors().size(), 6u);
+}
+
+// The clock counts nanoseconds in 64 bits (1677-09-21 to 2262-04-11); a date beyond either end is a failed
+// reading with its reason, not a wrapped-round instant in another century.
+TEST(NetTimeFormattingTest, YearsTheClockCannotHoldAreRefused) {
+    struct Case {
+        const char* text;
+        std::optional<sys_days> day;  // midnight UTC of the day read; none: refused
+    };
+    const Case cases[] = {
+        {"Sat, 01 Jan 0000 00:00:00 GMT", std::nullopt},
+        {"Sat, 01 Jan 1600 00:00:00 GMT", std::nullopt},
+        {"Sat Jan  1 00:00:00 1600", std::nullopt},
+        {"Fri, 01 Jan 1677 00:00:00 GMT", std::nullopt},
+        {"Fri, 31 Dec 1677 00:00:00 GMT", year{1677} / December / 31},
+        {"Sat, 01 Jan 1678 00:00:00 GMT", year{1678} / January / 1},
+        {"Wed, 01 Jan 2262 08:00:00 +08:00", year{2262} / January / 1},
+        {"Wed, 31 Dec 2262 00:00:00 GMT", std::nullopt},
+        {"Thu, 01 Jan 2263 00:00:00 GMT", std::nullopt},
+    };
+    engine::testing::LogCapture log;
+    for (const auto& c : cases) {
+        std::string reason;
+        auto time = NetTimeMgr::FormattingGMT(c.text, &reason);
+        ASSERT_EQ(time.has_value(), c.day.has_value()) << c.text << ": " << reason;
+        if (c.day) {
+            EXPECT_EQ(*time, TimePoint{*c.day}) << c.text;
+        } else {
+            EXPECT_EQ(reason, std::string("\"") + c.text +
+                                  "\" is outside the dates this clock holds (1677-09-21 to 2262-04-11)");
+        }
+    }
+    EXPECT_TRUE(log.HasError("time conver error:\"Sat, 01 Jan 0000 00:00:00 GMT\" is outside"));
 }
 
 }  // namespace

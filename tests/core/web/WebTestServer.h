@@ -56,6 +56,7 @@ public:
             if (kind == "offset") res.set_header("Date", "Tue, 15 Nov 1994 16:12:31 +08:00");
             if (kind == "lower") res.set_header("date", "Tue, 15 Nov 1994 08:12:31 GMT");
             if (kind == "bad") res.set_header("Date", "sometime on a Tuesday");
+            if (kind == "year0") res.set_header("Date", "Sat, 01 Jan 0000 00:00:00 GMT");
             res.set_content("the body of a time page", "text/plain");
         });
         server_.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {

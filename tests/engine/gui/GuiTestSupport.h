@@ -1,11 +1,8 @@
 #pragma once
-// Helpers for UI tests: a harness whose resources are the gui fixtures, objects built in code, and
-// screenshots into the test's screenshot folder.
+// Helpers for UI tests: a harness whose resources are the gui fixtures and objects built in code.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/gui/Canvas.h"
@@ -17,13 +14,6 @@
 #include "engine/testing/Harness.h"
 
 namespace engine {
-
-inline std::filesystem::path GuiScreenshotDir() {
-    const char* env = std::getenv("BRAMBLY_SCREENSHOT_DIR");
-    std::filesystem::path dir = env && *env ? env : std::filesystem::current_path() / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 struct FixtureRoot {
     FixtureRoot() { Resources::SetRoot(BRAMBLY_SOURCE_DIR "/tests/engine/gui/fixtures"); }

@@ -15,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/testing/Screenshots.h"
 #include "engine/testing/UiDriver.h"
 #include "tests/engine/gui/GuiTestSupport.h"
 
@@ -220,7 +221,7 @@ TEST_F(Mesh, BentMeshesDrawThroughGeometry) {
     auto px = display->display()->ReadPixels(280, 290, 1, 1)[0];
     EXPECT_EQ(px, (Color32{255, 0, 0, 255}));
     EXPECT_NE(display->display()->ReadPixels(110, 290, 1, 1)[0], (Color32{255, 0, 0, 255}));
-    ui.Screenshot(GuiScreenshotDir() / "twisted.png");
+    ui.Screenshot(testing::ScreenshotDir() / "twisted.png");
 }
 
 }  // namespace

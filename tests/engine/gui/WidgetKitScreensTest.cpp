@@ -14,6 +14,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/Screenshots.h"
 #include "engine/testing/UiDriver.h"
 #include "tests/engine/gui/GuiTestSupport.h"
 
@@ -48,7 +49,7 @@ void Shoot(testing::Harness& h, testing::UiDriver& ui, const char* shape) {
     EXPECT_GE(first.xMin(), view.xMin()) << shape;
     EXPECT_LE(ScreenRect(h.Find("widgetkit/cards/content/card1")).xMax(), view.xMax()) << shape;
     EXPECT_GT(ScreenRect(h.Find("widgetkit/cards/content")).height, view.height) << shape;
-    auto file = GuiScreenshotDir() / (std::string("widgetkit_") + shape + ".png");
+    auto file = testing::ScreenshotDir() / (std::string("widgetkit_") + shape + ".png");
     ASSERT_TRUE(ui.Screenshot(file));
     std::printf("screenshot: %s\n", file.c_str());
 }

@@ -9,6 +9,7 @@
 #include "engine/render/DisplayModule.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/Screenshots.h"
 #include "engine/testing/UiDriver.h"
 #include "tests/engine/gui/GuiTestSupport.h"
 
@@ -37,7 +38,7 @@ TEST_P(WidgetScreens, LayoutDrawsAndAnswers) {
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
 
     testing::UiDriver ui(h);
-    auto file = GuiScreenshotDir() / (std::string("widgets_") + GetParam().name + ".png");
+    auto file = testing::ScreenshotDir() / (std::string("widgets_") + GetParam().name + ".png");
     ASSERT_TRUE(ui.Screenshot(file));
     std::printf("screenshot: %s\n", file.c_str());
 

@@ -11,6 +11,7 @@
 #include "engine/platform/RewardedAd.h"
 #include "engine/render/Display.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/Screenshots.h"
 #include "engine/testing/UiDriver.h"
 
 using namespace engine;
@@ -48,7 +49,7 @@ TEST_F(StandInOverlayTest, RewardedVideoShowsAMarkedTestAdvertWithCountdownAndCl
     auto* overlay = StandInOverlay::instance();
     ASSERT_TRUE(overlay && overlay->showsAdvert());
     EXPECT_EQ(overlay->advertText(), "Test advert\nRewarded video\nReward in 5 s");
-    EXPECT_TRUE(ui.Screenshot("stand-in-rewarded-video.png"));
+    EXPECT_TRUE(ui.Screenshot(engine::testing::ScreenshotDir() / "stand-in-rewarded-video.png"));
     Color32 page = PixelAt(0.5f, 0.15f);
     EXPECT_LT(page.r, 60);  // the advert's dark page covers the app
     EXPECT_GT(page.b, page.r);
@@ -72,7 +73,7 @@ TEST_F(StandInOverlayTest, PurchaseConfirmationAnswersWithItsButtons) {
     auto* overlay = StandInOverlay::instance();
     ASSERT_TRUE(overlay && overlay->showsPurchase());
     EXPECT_EQ(overlay->purchaseText(), "Test purchase:\nno_ad $1.99");
-    EXPECT_TRUE(ui.Screenshot("stand-in-purchase.png"));
+    EXPECT_TRUE(ui.Screenshot(engine::testing::ScreenshotDir() / "stand-in-purchase.png"));
     EXPECT_TRUE(ui.Tap("StandInOverlay/purchase/box/btnBuy"));
     harness.Step(10);
     PurchaseBridge::Buy("gems");

@@ -17,7 +17,6 @@
 
 namespace engine {
 
-// Screenshots go to $BRAMBLY_SCREENSHOT_DIR, else to "screenshots" under the test's working folder.
 struct HeadlessDisplay {
     std::unique_ptr<Display> display;
 
