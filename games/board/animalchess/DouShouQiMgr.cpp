@@ -8,6 +8,19 @@ bool DouShouQiMgr::IsHide(const ChessDataPtr& piece) {
     return d && d->isHide;
 }
 
+std::vector<ChessDataPtr> DouShouQiMgr::CreateChesses() {
+    std::vector<ChessDataPtr> pieces;
+    for (int num = kRat; num <= kElephant; ++num) {
+        for (int side = 0; side < 2; ++side) {
+            auto d = std::make_shared<DouShouQiData>();
+            d->group = side;
+            d->num = num;
+            pieces.push_back(std::move(d));
+        }
+    }
+    return pieces;
+}
+
 void DouShouQiMgr::DoRestart() {
     chessDead.clear();
     chessAlive = chessesOrigin;

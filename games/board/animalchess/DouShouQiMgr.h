@@ -1,8 +1,7 @@
 #pragma once
 // The animal-chess rules on a 4 x 4 board: sixteen pieces, eight animals a side, dealt face down; a turn flips
 // a piece or moves a face-up one a step. The food chain decides captures, and the rat takes the elephant.
-// Its pieces are DouShouQiData; the window builds them (for each animal, side 0 then side 1) and calls
-// Restart before every game.
+// The window inits it with CreateChesses and calls Restart before every game.
 
 #include <array>
 #include <string_view>
@@ -29,6 +28,9 @@ public:
     std::vector<DouShouQiDataPtr> unOpens;
     // After a piece was turned face up.
     engine::Event<const DouShouQiDataPtr&> OnOpenChess;
+
+    // The sixteen pieces in the order the window lays them out: for each animal, side 0 then side 1.
+    static std::vector<ChessDataPtr> CreateChesses();
 
     void SetType(GameType type) { gameType = type; }
     // The alive face-down pieces of both sides in chessAlive order (the reusable unOpens).

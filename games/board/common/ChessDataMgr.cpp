@@ -79,8 +79,9 @@ ChessMoveReturn ChessDataMgr::CanNear(const ChessDataPtr& piece, const ChessData
     if (!piece || !target) return {};
     const ChessPosition& from = piece->pos;
     const ChessPosition& to = target->pos;
-    const ChessPosition steps[] = {{from.x - 1, from.y}, {from.x, from.y - 1}, {from.x + 1, from.y}, {from.x, from.y + 1}};
-    const bool towards[] = {to.x < from.x, to.y < from.y, to.x > from.x, to.y > from.y};
+    const ChessPosition steps[] = {
+        {from.x - 1, from.y}, {from.x, from.y - 1}, {from.x + 1, from.y}, {from.x, from.y + 1}};
+    const bool towards[] = {to.x<from.x, to.y<from.y, to.x> from.x, to.y> from.y};
     for (int i = 0; i < 4; ++i)
         if (towards[i] && CanMoveAndSafe(piece, steps[i])) return {ChessMoveReturn::SAFE, steps[i]};
     return {};
@@ -108,7 +109,9 @@ bool ChessDataMgr::CanMoveToNoCareBeEat(const ChessDataPtr& piece, const ChessPo
     return piece && IsCanUse(there) && there->group != piece->group;
 }
 
-bool ChessDataMgr::IsCanUse(const ChessDataPtr& piece) const { return piece && !piece->isDead; }
+bool ChessDataMgr::IsCanUse(const ChessDataPtr& piece) const {
+    return piece && !piece->isDead;
+}
 
 bool ChessDataMgr::CanMoveTo(const ChessDataPtr& piece, const ChessPosition& cell) const {
     ChessDataPtr there = GetChessByPos(cell);
@@ -124,7 +127,10 @@ void ChessDataMgr::MoveTo(const ChessDataPtr& piece, const ChessPosition& cell) 
     OnMove.Invoke(piece);
 }
 
-void ChessDataMgr::Eat(const ChessDataPtr& eater, const ChessDataPtr& victim) {
+void ChessDataMgr::Eat(const ChessDataPtr& eaterArg, const ChessDataPtr& victimArg) {
+    // Copies: callers may pass entries of chessAlive, which the capture shrinks.
+    const ChessDataPtr eater = eaterArg;
+    const ChessDataPtr victim = victimArg;
     if (!eater || !victim) {
         engine::LogError("ChessDataMgr: Eat without an eater or a victim");
         return;
@@ -182,12 +188,13 @@ bool ChessDataMgr::CanEat(const ChessDataPtr& a, const ChessDataPtr& b) const {
     return a && b && a->group != b->group && b->num < a->num;
 }
 
-void ChessDataMgr::TakeOff(const ChessDataPtr& piece) {
+void ChessDataMgr::TakeOff(ChessDataPtr piece) {
     piece->isDead = true;
     std::erase(chessAlive, piece);
     if (std::find(chessDead.begin(), chessDead.end(), piece) == chessDead.end()) chessDead.push_back(piece);
 }
 
 bool ChessDataMgr::HasAlive(int group) const {
-    return std::any_of(chessAlive.begin(), chessAlive.end(), [group](const ChessDataPtr& c) { return c->group == group; });
+    return std::any_of(chessAlive.begin(), chessAlive.end(),
+                       [group](const ChessDataPtr& c) { return c->group == group; });
 }

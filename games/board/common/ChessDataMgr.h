@@ -91,6 +91,6 @@ protected:
     virtual void DoRestart() {}
     bool IsOnBoard(int x, int y) const { return x >= 0 && x < MaxHeng && y >= 0 && y < MaxShu; }
     // Off the board: dead, out of chessAlive, into chessDead once.
-    void TakeOff(const ChessDataPtr& piece);
+    void TakeOff(ChessDataPtr piece);
     bool HasAlive(int group) const;
 };

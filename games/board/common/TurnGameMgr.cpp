@@ -6,8 +6,7 @@
 #include "core/utils/UtilsCollections.h"
 #include "engine/base/Log.h"
 
-void TurnGameMgr::StarGame(std::vector<TurnGamePlayerPtr> gamePlayers, bool toNextPlayerNow,
-                           RestartType restartType) {
+void TurnGameMgr::StarGame(std::vector<TurnGamePlayerPtr> gamePlayers, bool toNextPlayerNow, RestartType restartType) {
     players = std::move(gamePlayers);
     if (restartType == RestartType::Random) UtilsCollections::getRandomFromArray(players);
     Begin();
