@@ -80,8 +80,8 @@ public:
     virtual void MoveTo(const ChessDataPtr& piece, const ChessPosition& cell);
     // Resolves a capture; the eater already stands on the victim's cell.
     virtual void Eat(const ChessDataPtr& eater, const ChessDataPtr& victim);
-    // One piece of each side is left: the stronger wins at once, face-down pieces counting with their animal;
-    // equal ones draw.
+    // One piece of each side is left: the higher rank wins at once (but rank 1 beats rank 8, as the rat the
+    // elephant), face-down pieces counting with their animal; equal ones draw.
     virtual void WhenDown2Chess(const ChessDataPtr& eater, const ChessDataPtr& victim, bool isSame);
     // Base rule: different sides and b ranks strictly below a.
     virtual bool CanEat(const ChessDataPtr& a, const ChessDataPtr& b) const;
