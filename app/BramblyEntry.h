@@ -18,6 +18,11 @@ public:
     void ResetStar() {}
     void OpenAllCp() {}
 
+    // The app opens landscape, the shape of its home screen: a headless surface of this many pixels, a desktop
+    // window of half as many points. Windows listed as portrait turn the screen when they show.
+    static constexpr int kScreenWidth = 1920;
+    static constexpr int kScreenHeight = 1080;
+
     // The step names of the init hook, in order.
     static const char* const kDoInitSteps[];
     static constexpr int kDoInitStepCount = 13;

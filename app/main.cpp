@@ -16,6 +16,8 @@
 
 int main(int argc, char** argv) {
     engine::EngineOptions options;
+    options.width = BramblyEntry::kScreenWidth;
+    options.height = BramblyEntry::kScreenHeight;
     engine::CommandLine commandLine(options);
     EntrySettings::Overrides overrides;
     EntrySettings::AddOptions(commandLine, overrides);

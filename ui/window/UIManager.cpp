@@ -10,9 +10,10 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "ui/message/MessageBoxManager.h"
+#include "ui/transition/WindowTransformManager.h"
+#include "ui/window/UIScreenWatcher.h"
 #include "ui/window/Window.h"
 #include "ui/window/WindowManager.h"
-#include "ui/transition/WindowTransformManager.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -78,31 +79,44 @@ void UIManager::Init() {
     wm.StartDepth = static_cast<int>(DepthType::Windows);
     wm.parent = Child(r, "windows");
 
+    WindowTransformManager::inst().Init(r);
+    MessageBoxManager::inst().Init(Child(r, "message"));
+
+    canvas = r->GetComponent<engine::Canvas>();
+    if (engine::Canvas* c = canvas.Get()) c->SetWorldCamera(engine::Camera::main());
+    mayComponent<UIScreenWatcher>(r);
+    Measure();
+}
+
+void UIManager::Measure() {
+    engine::GameObject* r = root.Get();
+    if (!r) return;
+    measuredWidth_ = engine::Screen::width();
+    measuredHeight_ = engine::Screen::height();
+    // The screen in UI units first reads the reference size, then the screen's shape at the reference width.
     if (engine::CanvasScaler* s = scaler.Get()) {
         w = s->referenceResolution.x;
         h = s->referenceResolution.y;
     }
     ScreenWidth = GetScreenWidth();
     ScreenHeight = GetScreenHeight();
-
-    WindowTransformManager::inst().Init(r);
-    MessageBoxManager::inst().Init(Child(r, "message"));
-
-    canvas = r->GetComponent<engine::Canvas>();
-    const float screenW = static_cast<float>(engine::Screen::width());
-    const float screenH = static_cast<float>(engine::Screen::height());
+    const float screenW = static_cast<float>(measuredWidth_);
+    const float screenH = static_cast<float>(measuredHeight_);
     if (engine::Canvas* c = canvas.Get()) {
-        c->SetWorldCamera(engine::Camera::main());
         if (c->renderMode() != engine::RenderMode::ScreenSpaceOverlay) scaleWorldPos = r->transform()->localScale().x;
         if (engine::CanvasScaler* s = scaler.Get()) {
             w = s->referenceResolution.x;
             h = s->referenceResolution.x * screenH / screenW;
-            // Measured now rather than at the next frame's layout pass, so windows built in this frame fit.
+            // Fitted now rather than at the next frame's layout pass, so what is built in this frame fits.
             s->Handle();
         }
         c->UpdateRootRect();
     }
     scaleScreenToUI = 1080.0f / screenW;
+}
+
+bool UIManager::ScreenChanged() const {
+    return engine::Screen::width() != measuredWidth_ || engine::Screen::height() != measuredHeight_;
 }
 
 int UIManager::GetScreenWidth() const {

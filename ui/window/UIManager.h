@@ -21,7 +21,7 @@ public:
     enum class DepthType { Scenes = 0, Windows = 100, Loading = 10000, Guide = 11000, Message = 12000, Top = 13000 };
 
     engine::Ref<engine::GameObject> root;
-    // The screen in UI units, measured once in Init.
+    // The screen in UI units, measured in Init and again whenever the screen changes size (see Measure).
     int ScreenWidth = 0;
     int ScreenHeight = 0;
     engine::Ref<engine::CanvasScaler> scaler;
@@ -42,6 +42,12 @@ public:
 
     // Builds the UI root once; a second call does nothing.
     void Init();
+    // Takes the screen measures (ScreenWidth, ScreenHeight, w, h, scaleWorldPos, scaleScreenToUI) and fits the
+    // root canvas to the screen now. Init measures; the root's UIScreenWatcher measures again when the screen
+    // turns or a desktop window is resized, so the measures never keep the shape the app started in.
+    void Measure();
+    // True when the screen has another size than at the last Measure.
+    bool ScreenChanged() const;
 
     int GetScreenWidth() const;
     int GetScreenHeight() const;
@@ -65,4 +71,9 @@ public:
     static T* mayComponent(engine::GameObject* go) {
         return UtilsGameObject::MayComponent<T>(go);
     }
+
+private:
+    // The screen in pixels at the last Measure.
+    int measuredWidth_ = 0;
+    int measuredHeight_ = 0;
 };

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/BramblyEntry.h"
 #include "core/entry/ProjectEntry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/testing/Harness.h"
 
 // Records the hooks of start-up, update and save in the order they run.
 class RecordingEntry : public ProjectEntry {
@@ -23,6 +25,11 @@ protected:
     void DoInitAppAwake() override { calls.push_back("DoInitAppAwake"); }
     void DoUpdate() override { calls.push_back("DoUpdate"); }
 };
+
+// The screen the real app opens on, for tests that start its entry.
+inline engine::testing::HarnessOptions AppScreen() {
+    return {.width = BramblyEntry::kScreenWidth, .height = BramblyEntry::kScreenHeight};
+}
 
 template <typename T>
 T* StartEntry(bool isTest = false, ProjectEntry::AndroidPlatform platform = ProjectEntry::Google) {

@@ -4,7 +4,9 @@
 #include "core/economy/MoneyManager.h"
 #include "core/entry/StartupSteps.h"
 #include "core/entry/ThreadAsynManager.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/platform/StandInRecord.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/LogCapture.h"
@@ -12,6 +14,10 @@
 #include "engine/time/Time.h"
 #include "tests/core/CoreFixture.h"
 #include "tests/core/entry/EntryFixture.h"
+#include "ui/input/UtilsOrielUI.h"
+#include "ui/window/UIManager.h"
+#include "ui/window/Window.h"
+#include "ui/window/WindowManager.h"
 
 namespace {
 
@@ -36,7 +42,30 @@ protected:
         engine::StandInRecord::Get().Clear();
     }
     ~ProjectEntryTest() override { ProjectEntry::hooks() = {}; }
+
+    // The real entry on the screen the app opens on.
+    BramblyEntry* StartApp() {
+        harness.reset();
+        SingletonRegistry::ResetForTests();
+        harness = std::make_unique<engine::testing::Harness>(AppScreen());
+        return StartEntry<BramblyEntry>(true);
+    }
 };
+
+// Named as the home screen (listed as landscape) and the picture book (listed as portrait).
+class MainPanel : public Window {
+    ENGINE_COMPONENT(MainPanel)
+};
+class TavoBookWindow : public Window {
+    ENGINE_COMPONENT(TavoBookWindow)
+};
+
+template <typename W>
+W* MakeWindow(const char* name) {
+    engine::GameObject* go = engine::GameObject::Create(name, WindowManager::inst().parent->transform());
+    go->AddComponent<engine::RectTransform>();
+    return go->AddComponent<W>();
+}
 
 TEST_F(ProjectEntryTest, StartsInOrderAndRunsFirstInitOncePerInstallation) {
     engine::testing::TempDir data;
@@ -61,7 +90,7 @@ TEST_F(ProjectEntryTest, StartsInOrderAndRunsFirstInitOncePerInstallation) {
 }
 
 TEST_F(ProjectEntryTest, TheAppEntryNamesEverySlotOfItsInitHook) {
-    auto* entry = StartEntry<BramblyEntry>(true);
+    auto* entry = StartApp();
     std::vector<std::string> doInit = {"DoInit", "BramblyEntry.inst"};
     for (int i = 1; i < BramblyEntry::kDoInitStepCount; ++i)
         doInit.push_back(Slot(BramblyEntry::kDoInitSteps[i]));
@@ -72,6 +101,38 @@ TEST_F(ProjectEntryTest, TheAppEntryNamesEverySlotOfItsInitHook) {
     entry->Add100Money();
     EXPECT_EQ(MoneyManager::inst().GetMoney(MoneyManager::Money1), 100);
     EXPECT_EQ(engine::Prefs::GetString("Brambly_Moneys"), "0,100|");
+}
+
+TEST_F(ProjectEntryTest, TheAppMeasuresLandscapeFromTheStartAndFollowsTheBook) {
+    StartApp();
+    UIManager& ui = UIManager::inst();
+    auto expectMeasures = [&](int pixelsW, int pixelsH, int uiHeight) {
+        EXPECT_EQ(engine::Screen::width(), pixelsW);
+        EXPECT_EQ(engine::Screen::height(), pixelsH);
+        EXPECT_EQ(ui.ScreenWidth, 1080);
+        EXPECT_EQ(ui.ScreenHeight, uiHeight);
+        EXPECT_FLOAT_EQ(ui.Height(), 1080.0f * pixelsH / pixelsW);
+        engine::Vector2 px = UtilsOrielUI::UISizeToScreen({100, 100});
+        EXPECT_NEAR(px.x, 100.0f * pixelsW / 1080.0f, 0.01f);
+        EXPECT_NEAR(px.y, px.x, 0.5f);  // a square stays square
+    };
+    // Measured on the landscape screen before any frame ran.
+    expectMeasures(1920, 1080, 607);
+    harness->Step();
+    expectMeasures(1920, 1080, 607);
+
+    // Over the home screen the book is portrait: the screen turns on the next frame and the measures follow;
+    // closing the book turns it back.
+    MakeWindow<MainPanel>("home")->Show();
+    harness->Step();
+    expectMeasures(1920, 1080, 607);
+    auto* book = MakeWindow<TavoBookWindow>("book");
+    book->Show();
+    harness->Step();
+    expectMeasures(1080, 1920, 1920);
+    book->Hide();
+    harness->Step();
+    expectMeasures(1920, 1080, 607);
 }
 
 TEST_F(ProjectEntryTest, FilledSlotsRunInTheirPlaceWithTheEntry) {

@@ -1,5 +1,5 @@
 // The real app, run headless for three frames, writes its start-up trace; twice on one data folder, only the
-// first run is a first start.
+// first run is a first start. Its first frame is landscape.
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -72,6 +72,21 @@ TEST(StartupTrace, TheAppStartsInOrderAndOnlyOnceAsAFirstStart) {
             for (const char* own : {"MoneyManager::Init", "LanguageManager::Init", "DoInit", "BramblyEntry.inst"})
                 EXPECT_NE(line, std::string(own) + " skipped");
     }
+}
+
+TEST(StartupTrace, TheAppOpensLandscape) {
+    engine::testing::TempDir dir;
+    auto shot = dir.path() / "first.png";
+    ASSERT_EQ(RunApp({"--headless", "--frames", "1", "--log-level", "error", "--data-dir",
+                      (dir.path() / "data").string(), "--screenshot", shot.string()}),
+              0);
+    // The PNG header's width and height, big-endian after the signature and the chunk's length and type.
+    std::ifstream in(shot, std::ios::binary);
+    unsigned char header[24] = {};
+    ASSERT_TRUE(in.read(reinterpret_cast<char*>(header), sizeof header));
+    auto at = [&](int i) { return header[i] << 24 | header[i + 1] << 16 | header[i + 2] << 8 | header[i + 3]; };
+    EXPECT_EQ(at(16), 1920);
+    EXPECT_EQ(at(20), 1080);
 }
 
 TEST(StartupTrace, BadOverridesAreRefused) {

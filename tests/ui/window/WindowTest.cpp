@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/entry/ProjectEntry.h"
 #include "engine/gui/CanvasScaler.h"
@@ -11,7 +12,9 @@
 #include "engine/gui/GraphicRaycaster.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/ParticleSystem.h"
+#include "engine/render/Display.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/LogCapture.h"
@@ -19,6 +22,7 @@
 #include "tests/ui/TestWindows.h"
 #include "tests/ui/UiHarnessFixture.h"
 #include "ui/input/UIEventTriggerListener.h"
+#include "ui/input/UtilsOrielUI.h"
 #include "ui/message/MessageBoxManager.h"
 #include "ui/window/AutoUnLoadOnDestroyWindow.h"
 #include "ui/window/UIDepthCtrl.h"
@@ -124,7 +128,8 @@ TEST_F(WindowTest, ScreenMeasuresOnOtherScreens) {
         int uiWidth, uiHeight;
         float toUi;
     };
-    for (Case c : {Case{1080, 2340, 1080, 2340, 1.0f}, Case{720, 1280, 1080, 1920, 1.5f}}) {
+    for (Case c : {Case{1080, 2340, 1080, 2340, 1.0f}, Case{720, 1280, 1080, 1920, 1.5f},
+                   Case{1920, 1080, 1080, 607, 0.5625f}}) {
         engine::testing::HarnessOptions options;
         options.width = c.width;
         options.height = c.height;
@@ -135,6 +140,41 @@ TEST_F(WindowTest, ScreenMeasuresOnOtherScreens) {
         EXPECT_FLOAT_EQ(UIManager::scaleScreenToUI, c.toUi);
         EXPECT_FLOAT_EQ(UIManager::inst().w, 1080.0f);
         EXPECT_FLOAT_EQ(UIManager::inst().h, 1080.0f * c.height / c.width);
+    }
+}
+
+TEST_F(WindowTest, MeasuresFollowTheScreenWhenItTurns) {
+    // Built on a portrait screen, as when the first window to show is a landscape one.
+    UIManager& ui = UIManager::inst();
+    using engine::ScreenOrientation;
+    struct Case {
+        std::function<void()> change;
+        int pixelsW, pixelsH, uiHeight;
+    };
+    const Case cases[] = {
+        {[] { engine::Screen::SetOrientation(ScreenOrientation::LandscapeLeft); }, 1920, 1080, 607},
+        {[] { engine::Screen::SetOrientation(ScreenOrientation::Portrait); }, 1080, 1920, 1920},
+        {[] { engine::Screen::SetOrientation(ScreenOrientation::LandscapeRight); }, 1920, 1080, 607},
+        {[] { engine::Display::current()->Resize(2340, 1080); }, 2340, 1080, 498},  // a resized window
+    };
+    for (const Case& c : cases) {
+        c.change();
+        Step();
+        ASSERT_EQ(engine::Screen::width(), c.pixelsW);
+        EXPECT_EQ(ui.ScreenWidth, 1080) << c.pixelsW;
+        EXPECT_EQ(ui.ScreenHeight, c.uiHeight) << c.pixelsW;
+        EXPECT_FLOAT_EQ(ui.Width(), 1080.0f);
+        EXPECT_FLOAT_EQ(ui.Height(), 1080.0f * c.pixelsH / c.pixelsW);
+        EXPECT_FLOAT_EQ(UIManager::scaleScreenToUI, 1080.0f / c.pixelsW);
+        // A square of UI units is a square of pixels, and back.
+        engine::Vector2 px = UtilsOrielUI::UISizeToScreen({100, 100});
+        EXPECT_NEAR(px.x, 100.0f * c.pixelsW / 1080.0f, 0.01f);
+        EXPECT_NEAR(px.y, px.x, 0.5f);
+        EXPECT_NEAR(UtilsOrielUI::ScreenSizeToUI(px).y, 100.0f, 0.01f);
+        // The root canvas fits the screen in the same frame.
+        auto* root = dynamic_cast<engine::RectTransform*>(ui.root->transform());
+        ASSERT_NE(root, nullptr);
+        EXPECT_NEAR(root->rect().height, ui.Height(), 0.5f);
     }
 }
 
