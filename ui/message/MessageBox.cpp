@@ -1,12 +1,13 @@
 #include "ui/message/MessageBox.h"
 
-#include "core/pools/GameObjectPoolManager.h"
 #include "core/language/LanguageManager.h"
+#include "core/pools/GameObjectPoolManager.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "ui/message/TweenInOutComponent.h"
 #include "ui/input/UtilsOrielUI.h"
 #include "ui/input/ZinButton.h"
+#include "ui/message/TweenInOutComponent.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ const bool kRegistered = engine::RegisterComponent<MessageBox>([](auto& type) {
     type.Field("contentTxt", &MessageBox::contentTxt);
     type.Field("titleTxt", &MessageBox::titleTxt);
     type.Field("tween", &MessageBox::tween);
+    type.Field("panel", &MessageBox::panel);
 });
 
 }  // namespace
@@ -44,6 +46,7 @@ void MessageBox::Show(const std::string& title, const std::string& content, std:
     UtilsOrielUI::SetText(txt2.Get(), *rightTxt);
     UtilsOrielUI::SetText(contentTxt.Get(), content);
     UtilsOrielUI::SetText(titleTxt.Get(), title);
+    if (engine::Text* t = titleTxt.Get()) t->gameObject()->SetActive(!title.empty());
     gameObject()->SetActive(true);
     if (TweenInOutComponent* t = tween.Get()) t->PlayTweenIn();
 }

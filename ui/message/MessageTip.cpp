@@ -1,12 +1,18 @@
 #include "ui/message/MessageTip.h"
 
-#include "core/timers/CutDown.h"
+#include <algorithm>
+#include <limits>
+
 #include "core/pools/GameObjectPoolManager.h"
+#include "core/timers/CutDown.h"
 #include "core/utils/UtilsGameObject.h"
 #include "engine/base/Log.h"
+#include "engine/gui/LayoutRebuilder.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/input/UtilsOrielUI.h"
+#include "ui/message/MessageBox.h"
 
 namespace {
 
@@ -15,9 +21,21 @@ const bool kRegistered = engine::RegisterComponent<MessageTip>([](auto& type) {
     type.Field("txt", &MessageTip::txt);
 });
 
+// Room kept between the tip, the boxes and the screen's edges.
+constexpr float kGap = 16.0f;
+
+// A rectangle in the local space of one of its ancestors, without its own scale (so a box growing in its
+// opening animation reads at its full size).
+engine::Rect RectIn(const engine::RectTransform& ancestor, const engine::RectTransform& rect) {
+    const engine::Vector3 pivot = ancestor.InverseTransformPoint(rect.position());
+    const engine::Rect r = rect.rect();
+    return {pivot.x + r.x, pivot.y + r.y, r.width, r.height};
+}
+
 }  // namespace
 
 void MessageTip::Awake() {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) home_ = rect->anchoredPosition();
     if (!cutDown) cutDown = GetComponent<CutDown>();
     if (CutDown* down = cutDown.Get()) down->OnTimeEnd.Add(this, [this](CutDown*) { Hide(); });
 }
@@ -25,6 +43,7 @@ void MessageTip::Awake() {
 void MessageTip::ShowMessageTip(const std::string& content, float seconds) {
     UtilsOrielUI::SetText(txt.Get(), content);
     gameObject()->SetActive(true);
+    Place();
     if (CutDown* down = cutDown.Get()) {
         down->StartCutDown(seconds, false);
     } else {
@@ -39,4 +58,46 @@ void MessageTip::Hide() {
     } else {
         gameObject()->SetActive(false);
     }
+}
+
+void MessageTip::LateUpdate() {
+    Place();
+}
+
+void MessageTip::Place() {
+    auto* rect = dynamic_cast<engine::RectTransform*>(transform());
+    auto* layer = rect ? dynamic_cast<engine::RectTransform*>(transform()->parent()) : nullptr;
+    if (!layer) return;
+    rect->SetAnchoredPosition(home_);
+    const engine::Rect tip = RectIn(*layer, *rect);
+    // The span the open boxes cover, from the lowest bottom to the highest top.
+    float bottom = std::numeric_limits<float>::max(), top = std::numeric_limits<float>::lowest();
+    bool covered = false, boxOnTop = false;
+    const int order = transform()->GetSiblingIndex();
+    for (const auto& child : layer->gameObject()->children()) {
+        auto* box = child->activeInHierarchy() ? child->GetComponent<MessageBox>() : nullptr;
+        engine::RectTransform* panel = box ? box->panel.Get() : nullptr;
+        if (!panel) continue;
+        boxOnTop = boxOnTop || child->transform()->GetSiblingIndex() > order;
+        // A box opened in this frame is laid out before the frame is drawn; its size is needed now.
+        if (auto* boxRect = dynamic_cast<engine::RectTransform*>(child->transform()))
+            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(boxRect);
+        const engine::Rect p = RectIn(*layer, *panel);
+        bottom = std::min(bottom, p.yMin());
+        top = std::max(top, p.yMax());
+        covered = covered || (p.xMax() + kGap > tip.xMin() && p.xMin() - kGap < tip.xMax());
+    }
+    // Above the boxes' dimmed backdrop, so a notice given while a question is open reads.
+    if (boxOnTop) transform()->SetAsLastSibling();
+    if (!covered || tip.yMin() >= top + kGap || tip.yMax() <= bottom - kGap) return;
+    const engine::Rect screen = layer->rect();
+    float newBottom;
+    if (top + kGap + tip.height <= screen.yMax() - kGap) {
+        newBottom = top + kGap;
+    } else if (bottom - kGap - tip.height >= screen.yMin() + kGap) {
+        newBottom = bottom - kGap - tip.height;
+    } else {
+        newBottom = screen.yMax() - kGap - tip.height;
+    }
+    rect->SetAnchoredPosition({home_.x, home_.y + newBottom - tip.yMin()});
 }

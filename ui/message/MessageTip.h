@@ -1,9 +1,12 @@
 #pragma once
 // A button-less notice: shows its text for some seconds on a non-looping countdown, then goes back to the
-// "messageTip" pool.
+// "messageTip" pool. It draws above the open boxes and stands where its layout puts it, unless a box covers
+// that place: then it moves into the room above the boxes, else below them, else to the top of the screen
+// (checked every frame, so it follows boxes that open or close and screens that turn while it shows).
 
 #include <string>
 
+#include "engine/base/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -25,4 +28,11 @@ public:
     void Hide();
 
     void Awake() override;
+    void LateUpdate() override;
+
+private:
+    void Place();
+
+    // The layout's place.
+    engine::Vector2 home_;
 };
