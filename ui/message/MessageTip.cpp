@@ -32,6 +32,14 @@ engine::Rect RectIn(const engine::RectTransform& ancestor, const engine::RectTra
     return {pivot.x + r.x, pivot.y + r.y, r.width, r.height};
 }
 
+// The bottom edge for a tip that must leave the span [bottom, top] of the boxes: above them when it fits,
+// else below them, else at the top of the screen (over the boxes' top edge, away from their buttons).
+float Room(const engine::Rect& tip, float bottom, float top, const engine::Rect& screen) {
+    if (top + kGap + tip.height <= screen.yMax() - kGap) return top + kGap;
+    if (bottom - kGap - tip.height >= screen.yMin() + kGap) return bottom - kGap - tip.height;
+    return screen.yMax() - kGap - tip.height;
+}
+
 }  // namespace
 
 void MessageTip::Awake() {
@@ -68,8 +76,10 @@ void MessageTip::Place() {
     auto* rect = dynamic_cast<engine::RectTransform*>(transform());
     auto* layer = rect ? dynamic_cast<engine::RectTransform*>(transform()->parent()) : nullptr;
     if (!layer) return;
-    rect->SetAnchoredPosition(home_);
-    const engine::Rect tip = RectIn(*layer, *rect);
+    // Where the tip is at its own place (it may stand elsewhere now); it is moved once, when it must.
+    engine::Rect tip = RectIn(*layer, *rect);
+    tip.x += home_.x - rect->anchoredPosition().x;
+    tip.y += home_.y - rect->anchoredPosition().y;
     // The span the open boxes cover, from the lowest bottom to the highest top.
     float bottom = std::numeric_limits<float>::max(), top = std::numeric_limits<float>::lowest();
     bool covered = false, boxOnTop = false;
@@ -89,15 +99,8 @@ void MessageTip::Place() {
     }
     // Above the boxes' dimmed backdrop, so a notice given while a question is open reads.
     if (boxOnTop) transform()->SetAsLastSibling();
-    if (!covered || tip.yMin() >= top + kGap || tip.yMax() <= bottom - kGap) return;
-    const engine::Rect screen = layer->rect();
-    float newBottom;
-    if (top + kGap + tip.height <= screen.yMax() - kGap) {
-        newBottom = top + kGap;
-    } else if (bottom - kGap - tip.height >= screen.yMin() + kGap) {
-        newBottom = bottom - kGap - tip.height;
-    } else {
-        newBottom = screen.yMax() - kGap - tip.height;
-    }
-    rect->SetAnchoredPosition({home_.x, home_.y + newBottom - tip.yMin()});
+    engine::Vector2 target = home_;
+    if (covered && tip.yMin() < top + kGap && tip.yMax() > bottom - kGap)
+        target.y += Room(tip, bottom, top, layer->rect()) - tip.yMin();
+    if (!(rect->anchoredPosition() == target)) rect->SetAnchoredPosition(target);
 }
