@@ -197,6 +197,7 @@ protected:
     // Answers the box on top (boxes stand at the same place): left confirms, right declines; then waits out
     // the closing animation.
     void AnswerBox(bool confirm) {
+        harness->StepSeconds(0.3);  // the opening animation
         engine::testing::UiDriver ui(*harness);
         auto centre = ui.ScreenCenter(confirm ? "UIEngine/message/messageBox/panel/btn1"
                                               : "UIEngine/message/messageBox/panel/btn2");
