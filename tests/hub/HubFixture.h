@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <any>
 #include <functional>
 #include <map>
@@ -23,6 +27,7 @@
 #include "core/tasks/TaskHelper.h"
 #include "engine/gui/Text.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/testing/Harness.h"
 #include "hub/cards/MatchListItem.h"
@@ -170,6 +175,21 @@ protected:
     }
 
     void Step(int frames = 1) { harness->Step(frames); }
+
+    // Serves a layout of tests/hub/fixtures under a content path, through a bundle file in the data folder,
+    // so that Window::Inst builds it the way it builds packaged ones.
+    static void ServeFixture(const std::string& path, const std::string& fixture) {
+        std::ifstream in(std::string(BRAMBLY_SOURCE_DIR "/tests/hub/fixtures/") + fixture + ".json");
+        std::stringstream text;
+        text << in.rdbuf();
+        nlohmann::json layout = nlohmann::json::parse(text.str());
+        std::filesystem::path file = engine::DataFolder::Get() / "resources" / path;
+        std::filesystem::create_directories(file.parent_path());
+        nlohmann::json bundle = {{path, {{"layout", layout}}}};
+        std::vector<std::uint8_t> bytes = nlohmann::json::to_cbor(bundle);
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
 
     // The text of the box opened last that is still open; empty when none.
     static std::string TopBoxText() {
