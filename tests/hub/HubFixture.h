@@ -176,19 +176,15 @@ protected:
 
     void Step(int frames = 1) { harness->Step(frames); }
 
-    // Serves a layout of tests/hub/fixtures under a content path, through a bundle file in the data folder,
-    // so that Window::Inst builds it the way it builds packaged ones.
+    // Serves a file of tests/hub/fixtures under a content path through a bundle file in the data folder, the
+    // way downloaded content is found when the package lacks it: a layout (Window::Inst builds it as it
+    // builds packaged ones) or a text.
     static void ServeFixture(const std::string& path, const std::string& fixture) {
-        std::ifstream in(std::string(BRAMBLY_SOURCE_DIR "/tests/hub/fixtures/") + fixture + ".json");
-        std::stringstream text;
-        text << in.rdbuf();
-        nlohmann::json layout = nlohmann::json::parse(text.str());
-        std::filesystem::path file = engine::DataFolder::Get() / "resources" / path;
-        std::filesystem::create_directories(file.parent_path());
-        nlohmann::json bundle = {{path, {{"layout", layout}}}};
-        std::vector<std::uint8_t> bytes = nlohmann::json::to_cbor(bundle);
-        std::ofstream out(file, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        const std::string text = FixtureText(fixture + ".json");
+        Serve(path, {{"layout", nlohmann::json::parse(text)}});
+    }
+    static void ServeText(const std::string& path, const std::string& fixture) {
+        Serve(path, {{"text", FixtureText(fixture)}});
     }
 
     // The text of the box opened last that is still open; empty when none.
@@ -229,6 +225,22 @@ protected:
     std::unique_ptr<engine::testing::Harness> harness;
 
 private:
+    static std::string FixtureText(const std::string& file) {
+        std::ifstream in(std::string(BRAMBLY_SOURCE_DIR "/tests/hub/fixtures/") + file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static void Serve(const std::string& path, const nlohmann::json& entry) {
+        std::filesystem::path file = engine::DataFolder::Get() / "resources" / path;
+        std::filesystem::create_directories(file.parent_path());
+        const auto slash = path.rfind('/');
+        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        std::vector<std::uint8_t> bytes = nlohmann::json::to_cbor(nlohmann::json{{name, entry}});
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
     static void Reset() {
         SingletonRegistry::ResetForTests();
         SlotRecorder::EmptyAll();

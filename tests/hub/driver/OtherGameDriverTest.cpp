@@ -7,7 +7,13 @@
 #include "core/data/UtilsTableData.h"
 #include "core/tasks/TaskManager.h"
 #include "core/utils/UtilsTime.h"
+#include <set>
+
+#include "core/pools/ObjectPoolManager.h"
+#include "engine/base/Random.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/testing/UiDriver.h"
+#include "hub/driver/OtherGameGroupMgr.h"
 #include "hub/windows/CommonPassWindow.h"
 #include "hub/windows/ExitGameWindow.h"
 #include "tests/hub/HubFixture.h"
@@ -246,6 +252,53 @@ TEST_F(OtherGameDriverTest, EachLevelStartIsReportedAndAGameWithoutARowCountsNoT
     const auto records = UtilsTableData::GetIntIntDatasFromCache(TaskManager::CacheMaxValueName);
     game->driver.ComplecteTask();
     EXPECT_EQ(UtilsTableData::GetIntIntDatasFromCache(TaskManager::CacheMaxValueName).size(), records.size());
+}
+
+}  // namespace
+
+namespace {
+
+class OtherGameGroupMgrTest : public HubFixture {
+protected:
+    OtherGameGroupMgrTest() { ServeText("match/spriteGroup_data", "match_groups.json"); }
+};
+
+TEST_F(OtherGameGroupMgrTest, TheFirstDealIsInFileOrderAndEachLaterOneShuffled) {
+    engine::Random::InitState(7);
+    auto& groups = OtherGameGroupMgr::inst();
+    groups.OnShow();
+    EXPECT_EQ(groups.groups, (std::vector<std::string>{"farm", "sea", "fruit"}));
+    std::set<std::string> picked;
+    for (int i = 0; i < 40; ++i) {
+        groups.ResetGroup();
+        picked.insert(groups.cur_group);
+    }
+    EXPECT_EQ(picked, (std::set<std::string>{"farm", "sea", "fruit"}));
+
+    groups.cur_group = "farm";
+    const std::vector<std::string> file = {"cow", "pig", "sheep", "horse", "chicken", "duck", "rabbit", "dog"};
+    EXPECT_EQ(groups.ResetCopy(), file);
+    std::vector<std::string> second = groups.ResetCopy();
+    EXPECT_NE(second, file);
+    EXPECT_TRUE(std::is_permutation(second.begin(), second.end(), file.begin(), file.end()));
+    // Opening again starts from the file order.
+    groups.OnShow();
+    EXPECT_EQ(groups.ResetCopy(), file);
+}
+
+TEST_F(OtherGameGroupMgrTest, ThePooledManagerIsHeldOnceAndGivenBack) {
+    auto& groups = OtherGameGroupMgr::inst();
+    auto& pool = ObjectPoolManager::inst();
+    groups.OnShow();
+    groups.OnShow();
+    EXPECT_EQ(pool.usedCount("SpriteGroupMgr"), 1u);
+    groups.OnDestroy();
+    EXPECT_FALSE(groups.spGroupMgr);
+    EXPECT_EQ(pool.usedCount("SpriteGroupMgr"), 0u);
+    EXPECT_EQ(pool.idleCount("SpriteGroupMgr"), 1u);
+    engine::testing::LogCapture log;
+    EXPECT_TRUE(groups.ResetCopy().empty());
+    EXPECT_TRUE(log.HasError("ResetCopy before OnShow"));
 }
 
 }  // namespace
