@@ -43,7 +43,11 @@ ZinTweenScale* PicListItem::cps() {
 }
 
 void PicListItem::OnDisplay(const std::any& datum) {
-    if (pendingFlip_) StopRoutine(pendingFlip_);
+    if (pendingFlip_) {
+        // Cut between its halves, a flip would leave the new card folded flat.
+        StopRoutine(pendingFlip_);
+        if (ZinTweenScale* flip = cps()) flip->transform()->SetLocalScale({1, 1, 1});
+    }
     pendingFlip_ = {};
     if (ListItemErrorAni* shake = eAni.Get()) {
         shake->Stop();

@@ -25,6 +25,8 @@
 #include "core/events/EventBroader.h"
 #include "core/tasks/RedPointManager.h"
 #include "core/tasks/TaskHelper.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/DataFolder.h"
@@ -176,6 +178,26 @@ protected:
 
     void Step(int frames = 1) { harness->Step(frames); }
 
+    // A UI object of that size under parent (or a canvas made on first use).
+    engine::GameObject* Ui(const std::string& name, engine::GameObject* parent = nullptr,
+                           engine::Vector2 size = {100, 100}) {
+        if (!parent) {
+            if (!canvas_) {
+                canvas_ = engine::GameObject::Create("canvas");
+                canvas_->AddComponent<engine::RectTransform>();
+                canvas_->AddComponent<engine::Canvas>();
+            }
+            parent = canvas_;
+        }
+        engine::GameObject* go = engine::GameObject::Create(name, parent->transform());
+        go->AddComponent<engine::RectTransform>()->SetSizeDelta(size);
+        return go;
+    }
+    template <typename T>
+    T* Make(const std::string& name, engine::GameObject* parent = nullptr, engine::Vector2 size = {100, 100}) {
+        return Ui(name, parent, size)->AddComponent<T>();
+    }
+
     // Serves a file of tests/hub/fixtures under a content path through a bundle file in the data folder, the
     // way downloaded content is found when the package lacks it: a layout (Window::Inst builds it as it
     // builds packaged ones) or a text.
@@ -225,6 +247,8 @@ protected:
     std::unique_ptr<engine::testing::Harness> harness;
 
 private:
+    engine::GameObject* canvas_ = nullptr;
+
     static std::string FixtureText(const std::string& file) {
         std::ifstream in(std::string(BRAMBLY_SOURCE_DIR "/tests/hub/fixtures/") + file);
         std::stringstream text;
