@@ -62,18 +62,14 @@ def node(name, components, children=None, active=True):
     return n
 
 
-def window(name, children, dim=True):
-    components = [stretch()]
-    if dim:
-        components.append(image(color=DIM))
-    return node(name, components, children)
+def window(name, children):
+    """A window's root: the whole screen, dimmed; it takes the touches meant for what lies under it."""
+    return node(name, [stretch(), image(color=DIM)], children)
 
 
-def button(name, pos, size, sprite, key, click=None):
-    click = click or {}
-    return node(name, [rect((0.5, 0.5), size, pos), image(sprite, sliced=True),
-                       dict({"type": "ZinClickComponentOG"}, **click)], [
-        node("txt", [stretch(12)] + label(key, 40, WHITE)),
+def button(name, pos, size, sprite, key, font=40):
+    return node(name, [rect((0.5, 0.5), size, pos), image(sprite, sliced=True), {"type": "ZinClickComponentOG"}], [
+        node("txt", [stretch(12)] + label(key, font, WHITE)),
     ])
 
 
@@ -138,8 +134,8 @@ def exitgamewindow():
         node("title", [rect((0.5, 0.5), (700, 80), (0, 180))] + label("要离开游戏吗？", 52)),
         node("imgs", [rect((0.5, 0.5), (210, 210), (0, 35))], pictures),
         node("btns", [rect((0.5, 0.5), (700, 110), (0, -170))], [
-            button("btnClose", (-170, 0), (300, 104), "btn_red", "离开"),
-            button("btnResume", (170, 0), (300, 104), "btn_green", "继续玩"),
+            button("btnClose", (-170, 0), (320, 104), "btn_red", "离开", 36),
+            button("btnResume", (170, 0), (320, 104), "btn_green", "继续玩", 36),
         ]),
         # The native-advert slot; the advert service fills it.
         node("interAdNative", [rect((0.5, 0.5), (0, 0))], active=False),
@@ -177,8 +173,8 @@ def playruleogwindow():
                            "checkIndexType": "DragOffset", "dragOffset": 50, "moveTime": 0.2}], [
         node("Viewport", [stretch(pivot=(0, 1)), {"type": "RectMask2D"}], [content]),
     ])
-    dot = node("dot", [rect((0.5, 0.5), (28, 28)), image("red_dot", "#D9C7B0", raycast=False)], [
-        node("lit", [stretch(), image("red_dot", "#5BB8FF", raycast=False)]),
+    dot = node("dot", [rect((0.5, 0.5), (30, 30)), image("btn_round_blue", [1, 1, 1, 0.35], raycast=False)], [
+        node("lit", [stretch(), image("btn_round_yellow", raycast=False)]),
     ])
     points = node("points", [rect((0.5, 0), (400, 30), (0, 0)),
                              {"type": "HorizontalLayoutGroup", "spacing": 16, "childControlWidth": False,
@@ -198,6 +194,7 @@ def playruleogwindow():
 
 
 def lockscreenwindow():
+    # The cover takes every touch, so the game underneath gets none while locked.
     return window("lockscreenwindow", [
         node("hint", [rect((0.5, 0.5), (900, 80), (0, 200))] + label("按住小锁解锁", 48, CREAM)),
         node("lockCom", [rect((0.5, 0.5), (220, 220), (0, -20)), image("btn_round_yellow"),
@@ -207,7 +204,7 @@ def lockscreenwindow():
         node("circle", [rect((0.5, 0.5), (320, 320), (0, -20)),
                         {"type": "Annulus", "circleRadius": 140, "annulusRadius": 22, "color": "#7ED957",
                          "m_originType": "Top", "m_fillAmount": 0, "raycastTarget": False}], active=False),
-    ], dim=False)
+    ])
 
 
 LAYOUTS = {"commonpasswindow": commonpasswindow, "exitgamewindow": exitgamewindow,
