@@ -148,6 +148,7 @@ protected:
         Reset();
     }
 
+public:
     static engine::testing::HarnessOptions Landscape() {
         engine::testing::HarnessOptions options;
         options.width = 1920;
@@ -169,6 +170,7 @@ protected:
         TaskHelper::Init({});
     }
 
+protected:
     // Analytics events sent so far without parameters.
     static std::vector<std::string> Analytics() {
         std::vector<std::string> out;

@@ -1,0 +1,180 @@
+// The hub's tables and window layouts hold together: every text key, icon, price item, group, badge and
+// task they name exists; games ship hidden until their game issue lists them; video prices are never free;
+// each game's badge is a leaf under its group's; the shared windows' bound children exist.
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kContent = fs::path(BRAMBLY_SOURCE_DIR) / "content";
+
+nlohmann::json Load(const fs::path& file) {
+    std::ifstream in(file);
+    EXPECT_TRUE(in) << file;
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+nlohmann::json Rows(const std::string& table) {
+    nlohmann::json root = Load(kContent / "table" / (table + ".json"));
+    EXPECT_TRUE(root.is_object() && root.contains("list")) << table;
+    return root.is_object() ? root.value("list", nlohmann::json::array()) : nlohmann::json::array();
+}
+
+std::set<int> Ids(const nlohmann::json& rows) {
+    std::set<int> ids;
+    for (const auto& row : rows) EXPECT_TRUE(ids.insert(row.at("id").get<int>()).second) << row;
+    return ids;
+}
+
+std::set<std::string> LanguageKeys() {
+    std::set<std::string> keys;
+    for (const auto& row : Rows("Language")) keys.insert(row.at("key").get<std::string>());
+    return keys;
+}
+
+std::set<std::string> Icons() {
+    std::set<std::string> names;
+    const nlohmann::json sheet = Load(kContent / "icons.sheet.json");
+    for (const auto& sprite : sheet.at("sprites")) names.insert(sprite.at("name"));
+    return names;
+}
+
+// A price is an item of the item table, or -1 for a video, which must cost at least 1 (0 would be free).
+void ExpectPrice(const nlohmann::json& row, const std::set<int>& items, const std::string& where) {
+    const int item = row.at("unlock_item");
+    const int value = row.at("unlock_value");
+    if (item == -1) {
+        EXPECT_GE(value, 1) << where << " video price " << row;
+    } else {
+        EXPECT_TRUE(items.contains(item)) << where << " price item " << row;
+        EXPECT_GE(value, 0) << where << row;
+    }
+}
+
+TEST(HubTables, TheCatalogueNamesOnlyWhatExistsAndShipsHidden) {
+    const auto texts = LanguageKeys();
+    const auto icons = Icons();
+    const auto items = Ids(Rows("Item"));
+    const auto taskTypes = Ids(Rows("TaskClassify"));
+    const auto games = Rows("OtherGame");
+    const auto groups = Rows("OtherGameGroup");
+    EXPECT_EQ(Ids(groups), (std::set<int>{1, 2, 3, 4, 5}));
+    std::set<int> expectedGames;
+    for (int t = 1; t <= 29; ++t) expectedGames.insert(t);
+    EXPECT_EQ(Ids(games), expectedGames);
+    for (const auto& g : groups) {
+        EXPECT_TRUE(texts.contains(g.at("desc"))) << g;
+        EXPECT_TRUE(icons.contains(g.at("icon"))) << g;
+    }
+    std::map<int, std::set<int>> sortsByGroup;
+    for (const auto& game : games) {
+        const std::string where = "game " + std::to_string(game.at("id").get<int>());
+        EXPECT_TRUE(texts.contains(game.at("desc"))) << where;
+        EXPECT_TRUE(icons.contains(game.at("icon"))) << where << " " << game.at("icon");
+        EXPECT_EQ(game.at("available"), 0) << where;
+        EXPECT_TRUE(Ids(groups).contains(game.at("group"))) << where;
+        const int task = game.at("taskId");
+        EXPECT_TRUE(task == 0 || taskTypes.contains(task)) << where;
+        ExpectPrice(game, items, where);
+        EXPECT_TRUE(sortsByGroup[game.at("group")].insert(game.at("group_sort").get<int>()).second) << where;
+    }
+    for (const auto& price : Rows("OtherGameHardUnlock")) {
+        EXPECT_TRUE(expectedGames.contains(price.at("game_id"))) << price;
+        // Three difficulty titles: 0 to 2.
+        EXPECT_GE(price.at("hard").get<int>(), 0) << price;
+        EXPECT_LE(price.at("hard").get<int>(), 2) << price;
+        ExpectPrice(price, items, "difficulty price");
+    }
+    for (const auto& grid : Rows("SchultCube")) {
+        EXPECT_TRUE(texts.contains(grid.at("title"))) << grid;
+        ExpectPrice(grid, items, "grid");
+    }
+    for (const auto& task : Rows("OtherGameDailyTask")) {
+        EXPECT_TRUE(texts.contains(task.at("desc"))) << task;
+        EXPECT_TRUE(items.contains(task.at("rewardId"))) << task;
+        EXPECT_GT(task.at("rewardCount").get<int>(), 0) << task;
+    }
+    for (const char* key : {"Easy", "Normal", "Hard"}) EXPECT_TRUE(texts.contains(key)) << key;
+}
+
+TEST(HubTables, GameBadgesAreLeavesUnderTheirGroupsBadge) {
+    std::map<int, int> parent;
+    for (const auto& badge : Rows("RedPoint")) parent[badge.at("id")] = badge.at("parent");
+    std::map<int, int> groupBadge;
+    for (const auto& g : Rows("OtherGameGroup")) {
+        groupBadge[g.at("id")] = g.at("redPoint");
+        EXPECT_TRUE(parent.contains(g.at("redPoint"))) << g;
+    }
+    std::set<int> parents;
+    for (const auto& [id, p] : parent) parents.insert(p);
+    for (const auto& game : Rows("OtherGame")) {
+        const int badge = game.at("redPoint");
+        ASSERT_TRUE(parent.contains(badge)) << game;
+        EXPECT_EQ(parent[badge], groupBadge[game.at("group")]) << game;
+        EXPECT_FALSE(parents.contains(badge)) << "badge " << badge << " has children";
+    }
+}
+
+// Every path a layout names: the references inside it and the children its window binds.
+std::set<std::string> Paths(const nlohmann::json& node, const std::string& prefix) {
+    std::set<std::string> paths;
+    const std::string here = prefix.empty() ? "" : prefix;
+    paths.insert(here);
+    for (const auto& child : node.value("children", nlohmann::json::array())) {
+        const std::string name = child.at("name");
+        for (const auto& p : Paths(child, here.empty() ? name : here + "/" + name)) paths.insert(p);
+    }
+    return paths;
+}
+
+void References(const nlohmann::json& node, std::set<std::string>& refs) {
+    static const std::set<std::string> kRefFields = {"light", "stars", "item", "group", "content", "viewport",
+                                                     "fillRect", "txt", "tw_in", "tw_out"};
+    for (const auto& component : node.value("components", nlohmann::json::array())) {
+        for (const auto& [field, value] : component.items()) {
+            if (!kRefFields.contains(field)) continue;
+            if (value.is_string()) refs.insert(value.get<std::string>());
+            if (value.is_array())
+                for (const auto& v : value)
+                    if (v.is_string()) refs.insert(v.get<std::string>());
+        }
+    }
+    for (const auto& child : node.value("children", nlohmann::json::array())) References(child, refs);
+}
+
+TEST(HubTables, TheSharedWindowsHaveEveryChildTheyBind) {
+    const std::map<std::string, std::vector<std::string>> bound = {
+        {"commonpasswindow",
+         {"content/eff/icon", "content/eff/gameStarShow", "content/fire/fire", "content/btns/btns/btnResume",
+          "content/btns/btns/btnClose"}},
+        {"exitgamewindow", {"btns/btnResume", "btns/btnClose", "imgs", "interAdNative"}},
+        {"playruleogwindow",
+         {"tw", "tw/content/list", "tw/content/list/Viewport/Content", "tw/content/points", "tw/btnClose"}},
+        {"lockscreenwindow", {"circle", "lockCom"}},
+    };
+    for (const auto& [name, paths] : bound) {
+        const nlohmann::json layout = Load(kContent / (name + ".json"));
+        ASSERT_TRUE(layout.is_object()) << name;
+        EXPECT_EQ(layout.at("name"), name);
+        const auto have = Paths(layout, "");
+        for (const auto& p : paths) EXPECT_TRUE(have.contains(p)) << name << ": " << p;
+        std::set<std::string> refs;
+        References(layout, refs);
+        for (const auto& r : refs) EXPECT_TRUE(have.contains(r)) << name << " refers to " << r;
+    }
+    // Ten rule pages: 0-3 sudoku, 4 Schulte, 5 animal chess, 6-8 board, 9 party.
+    const auto pages = Load(kContent / "playruleogwindow.json");
+    const auto have = Paths(pages, "");
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(have.contains("tw/content/list/Viewport/Content/page" + std::to_string(i))) << i;
+    EXPECT_FALSE(have.contains("tw/content/list/Viewport/Content/page10"));
+}
+
+}  // namespace
