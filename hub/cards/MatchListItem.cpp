@@ -74,9 +74,10 @@ void MatchListItem::TweenToTargetPos(std::function<void(ZinTweenBase*)> onEnd) {
         return;
     }
     glide->spaceType = ZinTweenBase::SpaceType::Local;
-    glide->To(transform()->localPosition(), target, glide->duration,
-              [onEnd = std::move(onEnd)](ZinTweenBase* t) {
-                  if (onEnd) onEnd(t);
-              },
-              0.0f);
+    glide->To(
+        transform()->localPosition(), target, glide->duration,
+        [onEnd = std::move(onEnd)](ZinTweenBase* t) {
+            if (onEnd) onEnd(t);
+        },
+        0.0f);
 }

@@ -17,16 +17,15 @@ struct engine::EnumNames<PicListItem::SelectType> {
 };
 
 namespace {
-const bool kRegistered =
-    engine::RegisterComponent<PicListItem, ListItem>([](engine::TypeBuilder<PicListItem>& type) {
-        type.Field("selectType", &PicListItem::selectType);
-        type.Field("tw", &PicListItem::tw);
-        type.Field("tw2", &PicListItem::tw2);
-        type.Field("BeselectedTexture", &PicListItem::BeselectedTexture);
-        type.Field("forward", &PicListItem::forward);
-        type.Field("highLight", &PicListItem::highLight);
-        type.Field("eAni", &PicListItem::eAni);
-    });
+const bool kRegistered = engine::RegisterComponent<PicListItem, ListItem>([](engine::TypeBuilder<PicListItem>& type) {
+    type.Field("selectType", &PicListItem::selectType);
+    type.Field("tw", &PicListItem::tw);
+    type.Field("tw2", &PicListItem::tw2);
+    type.Field("BeselectedTexture", &PicListItem::BeselectedTexture);
+    type.Field("forward", &PicListItem::forward);
+    type.Field("highLight", &PicListItem::highLight);
+    type.Field("eAni", &PicListItem::eAni);
+});
 
 bool IsMinusOne(const std::any& param) {
     if (const auto* text = std::any_cast<std::string>(&param)) return *text == "-1";

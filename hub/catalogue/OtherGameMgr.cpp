@@ -11,10 +11,14 @@
 
 std::string OtherGameMgr::EntryName(OtherGameEntry entry) {
     switch (entry) {
-        case OtherGameEntry::OGEntry_MoreFunBtn: return "OGEntry_MoreFunBtn";
-        case OtherGameEntry::OGEntry_MoreFunGroup: return "OGEntry_MoreFunGroup";
-        case OtherGameEntry::OGEntry_IconBtn: return "OGEntry_IconBtn";
-        case OtherGameEntry::OGEntry_IconGroupBtn: return "OGEntry_IconGroupBtn";
+        case OtherGameEntry::OGEntry_MoreFunBtn:
+            return "OGEntry_MoreFunBtn";
+        case OtherGameEntry::OGEntry_MoreFunGroup:
+            return "OGEntry_MoreFunGroup";
+        case OtherGameEntry::OGEntry_IconBtn:
+            return "OGEntry_IconBtn";
+        case OtherGameEntry::OGEntry_IconGroupBtn:
+            return "OGEntry_IconGroupBtn";
     }
     return std::to_string(static_cast<int>(entry));
 }

@@ -5,11 +5,10 @@
 namespace {
 
 constexpr std::string_view kNames[kOtherGameTypeCount] = {
-    "NONE",       "Memory",     "Sudoku",     "FindSame",    "Match",        "SchultCube",  "Weight",
-    "Sort",       "Cube",       "Calculate",  "FindRule",    "LinkLine",     "DragLine",    "AnimalChess",
-    "SnakeChess", "FlyChess",   "SharpChess", "MonopolyGame", "LearnUnit",   "ListenUnit",  "WriteUnit",
-    "FindUnit",   "LearnWord",  "ListenWord", "WordGame",    "PicWordGame",  "GuestWord",   "WriteNumber",
-    "YouDoIGuest", "DollCatcher",
+    "NONE",       "Memory",       "Sudoku",    "FindSame",    "Match",       "SchultCube",  "Weight",     "Sort",
+    "Cube",       "Calculate",    "FindRule",  "LinkLine",    "DragLine",    "AnimalChess", "SnakeChess", "FlyChess",
+    "SharpChess", "MonopolyGame", "LearnUnit", "ListenUnit",  "WriteUnit",   "FindUnit",    "LearnWord",  "ListenWord",
+    "WordGame",   "PicWordGame",  "GuestWord", "WriteNumber", "YouDoIGuest", "DollCatcher",
 };
 
 }  // namespace

@@ -9,15 +9,27 @@
 #include "hub/wrap/OtherGameWrap.h"
 #include "ui/message/MessageBoxManager.h"
 
-const UnlockDialog::Kind UnlockDialog::Game = {
-    "是否观看广告视频解锁该游戏", "是否花费[{0}]x{1}解锁该游戏", OtherGameWrap::RewardAdTypeGame, "ADS_UNLOCK_GAME",
-    "UNLOCK_GAME", "SHOP_UNLOCK_GAME", false};
-const UnlockDialog::Kind UnlockDialog::Level = {
-    "是否观看广告视频解锁该难度", "是否花费[{0}]x{1}解锁该难度", OtherGameWrap::RewardAdType, "ADS_UNLOCK_LVL",
-    "UNLOCK_LVL", "SHOP_UNLOCK_LVL", false};
-const UnlockDialog::Kind UnlockDialog::WordGroup = {
-    "是否观看广告视频解锁该组单词", "是否花费[{0}]x{1}解锁该组单词", OtherGameWrap::RewardAdWordGroup,
-    "ADS_UNLOCK_WORD", "UNLOCK_WORD", "SHOP_UNLOCK_WORD", true};
+const UnlockDialog::Kind UnlockDialog::Game = {"是否观看广告视频解锁该游戏",
+                                               "是否花费[{0}]x{1}解锁该游戏",
+                                               OtherGameWrap::RewardAdTypeGame,
+                                               "ADS_UNLOCK_GAME",
+                                               "UNLOCK_GAME",
+                                               "SHOP_UNLOCK_GAME",
+                                               false};
+const UnlockDialog::Kind UnlockDialog::Level = {"是否观看广告视频解锁该难度",
+                                                "是否花费[{0}]x{1}解锁该难度",
+                                                OtherGameWrap::RewardAdType,
+                                                "ADS_UNLOCK_LVL",
+                                                "UNLOCK_LVL",
+                                                "SHOP_UNLOCK_LVL",
+                                                false};
+const UnlockDialog::Kind UnlockDialog::WordGroup = {"是否观看广告视频解锁该组单词",
+                                                    "是否花费[{0}]x{1}解锁该组单词",
+                                                    OtherGameWrap::RewardAdWordGroup,
+                                                    "ADS_UNLOCK_WORD",
+                                                    "UNLOCK_WORD",
+                                                    "SHOP_UNLOCK_WORD",
+                                                    true};
 
 namespace {
 

@@ -62,7 +62,8 @@ void OtherGameStarProgressBase::TweenSliderTo(float val) {
     tw->To(tw->curNumber, val, tw->duration, atEnd, 0.0f);
 }
 
-void OtherGameStarProgressBase::Fly(engine::Vector3 fromWorld, engine::Vector3 toWorld, std::function<void()> onArrive) {
+void OtherGameStarProgressBase::Fly(engine::Vector3 fromWorld, engine::Vector3 toWorld,
+                                    std::function<void()> onArrive) {
     ZinTweenPos* tw = starTw.Get();
     engine::Transform* star = starTwTf.Get();
     if (!tw || !star) {
@@ -74,11 +75,12 @@ void OtherGameStarProgressBase::Fly(engine::Vector3 fromWorld, engine::Vector3 t
     engine::Transform* parent = star->parent();
     const engine::Vector3 to = parent ? parent->InverseTransformPoint(toWorld) : toWorld;
     tw->spaceType = ZinTweenBase::SpaceType::Local;
-    tw->To(star->localPosition(), to, tw->duration,
-           [onArrive = std::move(onArrive)](ZinTweenBase*) {
-               if (onArrive) onArrive();
-           },
-           kFlyDelay);
+    tw->To(
+        star->localPosition(), to, tw->duration,
+        [onArrive = std::move(onArrive)](ZinTweenBase*) {
+            if (onArrive) onArrive();
+        },
+        kFlyDelay);
 }
 
 void OtherGameStarProgressBase::HideFlyingStar() {

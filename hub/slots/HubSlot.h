@@ -43,8 +43,10 @@ public:
                 warned_ = true;
                 engine::Log(engine::Concat("HubSlots: ", name_, " skipped"));
             }
-            if constexpr (!std::is_void_v<R>) return R{};
-            else return;
+            if constexpr (!std::is_void_v<R>)
+                return R{};
+            else
+                return;
         }
         return (*fn)(std::forward<Args>(args)...);
     }

@@ -26,18 +26,30 @@ const bool kRegistered =
 
 int LanguangeTextHeightCom::HeightOf(LanguageType type) const {
     switch (type) {
-        case LanguageType::CN: return h_cn;
-        case LanguageType::JPN: return h_jap;
-        case LanguageType::KOR: return h_kor;
-        case LanguageType::HL: return h_hl;
-        case LanguageType::HANT: return h_hant;
-        case LanguageType::RUS: return h_rus;
-        case LanguageType::ALB: return h_alb;
-        case LanguageType::FLB: return h_flb;
-        case LanguageType::YN: return h_yn;
-        case LanguageType::PTY: return h_pty;
-        case LanguageType::YD: return h_yd;
-        case LanguageType::EN: break;
+        case LanguageType::CN:
+            return h_cn;
+        case LanguageType::JPN:
+            return h_jap;
+        case LanguageType::KOR:
+            return h_kor;
+        case LanguageType::HL:
+            return h_hl;
+        case LanguageType::HANT:
+            return h_hant;
+        case LanguageType::RUS:
+            return h_rus;
+        case LanguageType::ALB:
+            return h_alb;
+        case LanguageType::FLB:
+            return h_flb;
+        case LanguageType::YN:
+            return h_yn;
+        case LanguageType::PTY:
+            return h_pty;
+        case LanguageType::YD:
+            return h_yd;
+        case LanguageType::EN:
+            break;
     }
     return h_en;
 }
@@ -51,7 +63,8 @@ void LanguangeTextHeightCom::Apply() {
 
 void LanguangeTextHeightCom::Awake() {
     Apply();
-    EventBroader::inst().AddEvent(LanguageManager::OnLanguageChangeKey, this, &LanguangeTextHeightCom::OnLanguageChanged);
+    EventBroader::inst().AddEvent(LanguageManager::OnLanguageChangeKey, this,
+                                  &LanguangeTextHeightCom::OnLanguageChanged);
 }
 
 void LanguangeTextHeightCom::OnDestroy() {

@@ -38,8 +38,8 @@ std::vector<engine::Vector3> ScatterComponent::Scatter() {
         for (int j = 0; j < columns; ++j) {
             const int a = engine::Random::Range(-xOffset, xOffset);
             const int b = engine::Random::Range(-yOffset, yOffset);
-            points.push_back({static_cast<float>(-(U / 2) + j * _xSpace + a),
-                              static_cast<float>(-(V / 2) + i * _ySpace + b), 0.0f});
+            points.push_back(
+                {static_cast<float>(-(U / 2) + j * _xSpace + a), static_cast<float>(-(V / 2) + i * _ySpace + b), 0.0f});
         }
     }
     return points;

@@ -15,7 +15,8 @@ void ZinLanguageComponentOG::Agree() {
     if (!txt) txt = GetComponent<engine::Text>();
     std::string text = LanguageManager::inst().GetTxt(key);
     if (changeGGN) {
-        for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
+        for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+            text.replace(at, 2, "\n");
     }
     UtilsOrielUI::SetText(txt.Get(), text);
 }

@@ -26,8 +26,7 @@ public:
                 found = t->gameObject()->GetComponent<T>();
             }
         }
-        if (!found)
-            engine::LogError(engine::Concat(owner->ClassName(), ": no ", Describe<T>(), " at \"", path, "\""));
+        if (!found) engine::LogError(engine::Concat(owner->ClassName(), ": no ", Describe<T>(), " at \"", path, "\""));
         return found;
     }
 

@@ -7,14 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-#include <any>
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,8 +30,8 @@
 #include "engine/gui/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/UiDriver.h"
 #include "hub/cards/MatchListItem.h"
 #include "hub/catalogue/OtherGameDailyTaskMgr.h"
 #include "hub/catalogue/OtherGameMgr.h"
@@ -57,7 +57,8 @@ public:
         HubSlots::AdsWrap::ShowBanner.Fill([this] { calls.push_back("ShowBanner"); });
         HubSlots::AdsWrap::HideBanner.Fill([this] { calls.push_back("HideBanner"); });
         HubSlots::AdsWrap::ShowIntersAds.Fill([this] { calls.push_back("ShowIntersAds"); });
-        HubSlots::AdsWrap::ShowInterAdsRate.Fill([this](float r) { calls.push_back("ShowInterAdsRate " + std::to_string(r)); });
+        HubSlots::AdsWrap::ShowInterAdsRate.Fill(
+            [this](float r) { calls.push_back("ShowInterAdsRate " + std::to_string(r)); });
         HubSlots::AdsWrap::LoadNative.Fill([this] { calls.push_back("LoadNative"); });
         HubSlots::AdsWrap::ShowVideoWhenUnFillReload.Fill([this](int type, const std::string& entry) {
             calls.push_back("ShowVideoWhenUnFillReload " + std::to_string(type) + " " + entry);

@@ -46,7 +46,8 @@ protected:
         driver.Init(this, bar.Get(), type, banner);
         driver.OnSetLvl = [this](int lvl) {
             levels.push_back(lvl);
-            if (auto* t = ChildBinder::Get<engine::Text>(this, "content/level")) t->SetText("Level " + std::to_string(lvl));
+            if (auto* t = ChildBinder::Get<engine::Text>(this, "content/level"))
+                t->SetText("Level " + std::to_string(lvl));
             if (CutDownBar* b = bar.Get()) b->StartCutDown(kSeconds, false);
         };
         SetOnClick(ChildBinder::Get<ZinClickComponentOG>(this, "content/btnWin"), [this] { Win(); });

@@ -2,13 +2,13 @@
 // task they name exists; games ship hidden until their game issue lists them; video prices are never free;
 // each game's badge is a leaf under its group's; the shared windows' bound children exist.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
-
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace {
 
@@ -135,8 +135,8 @@ std::set<std::string> Paths(const nlohmann::json& node, const std::string& prefi
 }
 
 void References(const nlohmann::json& node, std::set<std::string>& refs) {
-    static const std::set<std::string> kRefFields = {"light", "stars", "item", "group", "content", "viewport",
-                                                     "fillRect", "txt", "tw_in", "tw_out"};
+    static const std::set<std::string> kRefFields = {"light",    "stars",    "item", "group", "content",
+                                                     "viewport", "fillRect", "txt",  "tw_in", "tw_out"};
     for (const auto& component : node.value("components", nlohmann::json::array())) {
         for (const auto& [field, value] : component.items()) {
             if (!kRefFields.contains(field)) continue;

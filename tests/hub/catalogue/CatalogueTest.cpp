@@ -6,9 +6,9 @@
 #include <chrono>
 #include <ctime>
 
+#include "core/data/UtilsTableData.h"
 #include "core/economy/ItemManager.h"
 #include "core/economy/MoneyManager.h"
-#include "core/data/UtilsTableData.h"
 #include "core/language/LanguageManager.h"
 #include "core/table/OtherGameHardUnlock.h"
 #include "engine/platform/WallClock.h"

@@ -28,8 +28,10 @@ protected:
         joy->OnDown = [this] { calls.push_back("down"); };
         joy->OnUp = [this] { calls.push_back("up"); };
         joy->OnStop = [this] { calls.push_back("stop"); };
-        joy->OnMove = [this](Vector2 d) { calls.push_back("move " + std::to_string(static_cast<int>(d.x)) + "," +
-                                                          std::to_string(static_cast<int>(d.y))); };
+        joy->OnMove = [this](Vector2 d) {
+            calls.push_back("move " + std::to_string(static_cast<int>(d.x)) + "," +
+                            std::to_string(static_cast<int>(d.y)));
+        };
         return joy;
     }
     static float Tilt(GameConsoleJoy* joy) {
@@ -46,7 +48,7 @@ TEST_F(ControlsTest, TheLeverTiltsOnceADragIsLongEnough) {
         float tilt;
         const char* call;
     };
-    const Case cases[] = {{true, {503, 500}, 0, "stop"},      {true, {510, 500}, -15, "move 10,0"},
+    const Case cases[] = {{true, {503, 500}, 0, "stop"},         {true, {510, 500}, -15, "move 10,0"},
                           {true, {490, 520}, 15, "move -10,20"}, {true, {500, 540}, 0, "stop"},
                           {false, {500, 520}, 15, "move 0,20"},  {false, {500, 505}, 0, "stop"}};
     GameConsoleJoy* joy = MakeJoy();

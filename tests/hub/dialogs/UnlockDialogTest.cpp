@@ -49,6 +49,7 @@ public:
         it->SetData(row);
         return it;
     }
+
 protected:
     static void Hold(int diamonds) { MoneyManager::inst().moneys[MoneyManager::Money1] = diamonds; }
     static int Diamonds() { return MoneyManager::inst().GetMoney(MoneyManager::Money1); }
@@ -67,30 +68,34 @@ struct Case {
     const char* question;
     Answer answer;
     int left;
-    const char* key;      // stored as 1 afterwards, or null
-    const char* event;    // raised, or null
-    const char* slot;     // recorded slot call, or null
-    const char* offer;    // the second box, or null; confirmed
-    const char* shop;     // the shop slot call after the offer
+    const char* key;    // stored as 1 afterwards, or null
+    const char* event;  // raised, or null
+    const char* slot;   // recorded slot call, or null
+    const char* offer;  // the second box, or null; confirmed
+    const char* shop;   // the shop slot call after the offer
     const char* analytics;
 };
 
 TEST_F(UnlockDialogTest, EachKindPaysAsksTheShopRequestsAVideoOrDoesNothing) {
     auto game = [](Type t) {
-        return [t](UnlockDialogTest&) { OtherGameWrap::ClickGameItemCommonUnlockLogic(OtherGameMgr::inst().GetGame(t), t); };
+        return [t](UnlockDialogTest&) {
+            OtherGameWrap::ClickGameItemCommonUnlockLogic(OtherGameMgr::inst().GetGame(t), t);
+        };
     };
     auto level = [](Type t, int lvl, CommonLvlData::UnlockType kind, int item, int price) {
         return [=](UnlockDialogTest& test) {
             OtherGameWrap::ClickLvlItemCommonLogic(test.LevelItem(true, kind, item, price), {}, t, lvl);
         };
     };
-    auto word = [](int id) { return [id](UnlockDialogTest&) { OtherGameWrap::ClickWordGroupItemCommonLogic(id, {}); }; };
+    auto word = [](int id) {
+        return [id](UnlockDialogTest&) { OtherGameWrap::ClickWordGroupItemCommonLogic(id, {}); };
+    };
     using U = CommonLvlData::UnlockType;
     const Case cases[] = {
         {"game paid", LanguageType::EN, 40, game(Type::Weight), "Spend [Diamond] x30 to unlock this game?", Answer::Yes,
          10, "OG_Weight", "OtherGame_UNLOCK_GAME 6", nullptr, nullptr, nullptr, "USE_DIAMOND_UNLOCK_GAME"},
-        {"game short", LanguageType::CN, 10, game(Type::Weight), "是否花费[钻石]x30解锁该游戏？", Answer::Yes, 10, nullptr,
-         nullptr, nullptr, "[钻石]不足，是否前往商店购买？", "ShopWindow::ShowAndSetData - SHOP_UNLOCK_GAME",
+        {"game short", LanguageType::CN, 10, game(Type::Weight), "是否花费[钻石]x30解锁该游戏？", Answer::Yes, 10,
+         nullptr, nullptr, nullptr, "[钻石]不足，是否前往商店购买？", "ShopWindow::ShowAndSetData - SHOP_UNLOCK_GAME",
          "USE_DIAMOND_UNLOCK_GAME"},
         {"game video", LanguageType::EN, 0, game(Type::Sort), "Watch a video ad to unlock this game?", Answer::Yes, 0,
          nullptr, nullptr, "ShowVideoWhenUnFillReload 6 ADS_UNLOCK_GAME", nullptr, nullptr, nullptr},
@@ -99,8 +104,8 @@ TEST_F(UnlockDialogTest, EachKindPaysAsksTheShopRequestsAVideoOrDoesNothing) {
         {"level paid", LanguageType::EN, 25, level(Type::FindSame, 1, U::Item, 20001, 20),
          "Spend [Diamond] x20 to unlock this level?", Answer::Yes, 5, "FindSame-1", "OtherGame_UNLOCKLvl 3", nullptr,
          nullptr, nullptr, "USE_DIAMOND_UNLOCK_LVL"},
-        {"level short", LanguageType::CN, 19, level(Type::FindSame, 1, U::Item, 20001, 20), "是否花费[钻石]x20解锁该难度？",
-         Answer::Yes, 19, nullptr, nullptr, nullptr, "[钻石]不足，是否前往商店购买？",
+        {"level short", LanguageType::CN, 19, level(Type::FindSame, 1, U::Item, 20001, 20),
+         "是否花费[钻石]x20解锁该难度？", Answer::Yes, 19, nullptr, nullptr, nullptr, "[钻石]不足，是否前往商店购买？",
          "ShopWindow::ShowAndSetData - SHOP_UNLOCK_LVL", "USE_DIAMOND_UNLOCK_LVL"},
         {"level video", LanguageType::CN, 0, level(Type::FindSame, 2, U::AD, -1, 1), "是否观看广告视频解锁该难度？",
          Answer::Yes, 0, nullptr, nullptr, "ShowVideoWhenUnFillReload 5 ADS_UNLOCK_LVL", nullptr, nullptr, nullptr},
@@ -113,8 +118,8 @@ TEST_F(UnlockDialogTest, EachKindPaysAsksTheShopRequestsAVideoOrDoesNothing) {
          "ShopWindow::ShowAndSetData hide SHOP_UNLOCK_WORD", "USE_DIAMOND_UNLOCK_WORD"},
         {"word video", LanguageType::CN, 0, word(8), "是否观看广告视频解锁该组单词？", Answer::Yes, 0, nullptr, nullptr,
          "ShowVideoWhenUnFillReload 9 ADS_UNLOCK_WORD", nullptr, nullptr, nullptr},
-        {"word declined", LanguageType::CN, 20, word(7), "是否花费[钻石]x15解锁该组单词？", Answer::No, 20, nullptr, nullptr,
-         nullptr, nullptr, nullptr, nullptr},
+        {"word declined", LanguageType::CN, 20, word(7), "是否花费[钻石]x15解锁该组单词？", Answer::No, 20, nullptr,
+         nullptr, nullptr, nullptr, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,12 +194,13 @@ TEST_F(UnlockDialogTest, AQuestionPaysThePriceItWasOpenedWith) {
 
 TEST_F(UnlockDialogTest, OpenThingsRunTheirActionWithoutAQuestion) {
     int ran = 0;
-    OtherGameWrap::ClickLvlItemCommonLogic(LevelItem(false, CommonLvlData::UnlockType::Item, 20001, 20), [&] { ++ran; },
-                                           Type::FindSame, 1);
+    OtherGameWrap::ClickLvlItemCommonLogic(
+        LevelItem(false, CommonLvlData::UnlockType::Item, 20001, 20), [&] { ++ran; }, Type::FindSame, 1);
     OtherGameWrap::ClickWordGroupItemCommonLogic(9, [&] { ++ran; });
     slots.unlockedGroups.push_back(7);
     OtherGameWrap::ClickWordGroupItemCommonLogic(7, [&] { ++ran; });
-    OtherGameWrap::ClickLvlItemCommonLogic(LevelItem(false, CommonLvlData::UnlockType::AD, -1, 1), {}, Type::FindSame, 2);
+    OtherGameWrap::ClickLvlItemCommonLogic(LevelItem(false, CommonLvlData::UnlockType::AD, -1, 1), {}, Type::FindSame,
+                                           2);
     EXPECT_EQ(ran, 3);
     EXPECT_EQ(OpenBoxes(), 0);
 

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/data/UtilsTableData.h"
-#include "core/tasks/TaskManager.h"
-#include "core/utils/UtilsTime.h"
 #include <set>
 
+#include "core/data/UtilsTableData.h"
 #include "core/pools/ObjectPoolManager.h"
+#include "core/tasks/TaskManager.h"
+#include "core/utils/UtilsTime.h"
 #include "engine/base/Random.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/UiDriver.h"
@@ -59,10 +59,8 @@ TEST_F(OtherGameDriverTest, WinsStepTheLevelByTheRule) {
         std::vector<int> levels;  // DoShow(0), then after wins 1 to 8
     };
     const Case cases[] = {
-        {2, 3, -1, {0, 0, 1, 1, 2, 2, 3, 3, 3}},
-        {2, 3, 1, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
-        {-1, 3, -1, {0, 1, 2, 3, 3, 3, 3, 3, 3}},
-        {0, 3, -1, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {2, 3, -1, {0, 0, 1, 1, 2, 2, 3, 3, 3}},     {2, 3, 1, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {-1, 3, -1, {0, 1, 2, 3, 3, 3, 3, 3, 3}},    {0, 3, -1, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {1, 99999, -1, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
     };
     TestGameWindow* game = Open();

@@ -48,7 +48,8 @@ TEST_F(CommonLvlRowsTest, PricesOutsideTheTitlesAreSkippedAndALaterOneWins) {
         {"id": 3, "game_id": 3, "hard": 0, "unlock_item": 20001, "unlock_value": 0},
         {"id": 4, "game_id": 3, "hard": 1, "unlock_item": 20001, "unlock_value": 20},
         {"id": 5, "game_id": 3, "hard": 1, "unlock_item": -1, "unlock_value": 1},
-        {"id": 6, "game_id": 4, "hard": 2, "unlock_item": 20001, "unlock_value": 7}]})").list;
+        {"id": 6, "game_id": 4, "hard": 2, "unlock_item": 20001, "unlock_value": 7}]})")
+                                               .list;
     EXPECT_EQ(Describe(CommonLvlRows::BuildHardRows(Type::FindSame, {"A", "B", "C"})),
               (std::vector<std::string>{"A:open:Item:20001:0", "B:locked:AD:-1:1", "C:open:Item:0:0"}));
     EXPECT_TRUE(CommonLvlRows::BuildHardRows(Type::FindSame, {}).empty());

@@ -2,14 +2,13 @@
 // and a difficulty through their questions, launches a game and completes the daily task, then kills
 // itself; a new engine on the same data folder finds all of it.
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <ctime>
-
-#include <gtest/gtest.h>
 
 #include "core/economy/MoneyManager.h"
 #include "engine/platform/WallClock.h"

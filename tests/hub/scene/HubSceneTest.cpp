@@ -190,7 +190,9 @@ TEST_F(HubSceneTest, AGameWindowPlaysWinsAndQuitsThroughItsDriver) {
 TEST_F(HubSceneTest, UnlockQuestionsPayOfferTheShopOrRequestAVideo) {
     bus.Listen(OtherGameMgr::UNLOCKGame);
     MoneyManager::inst().AddMoney(40, MoneyManager::Money1);
-    auto ask = [](Type type) { OtherGameWrap::ClickGameItemCommonUnlockLogic(OtherGameMgr::inst().GetGame(type), type); };
+    auto ask = [](Type type) {
+        OtherGameWrap::ClickGameItemCommonUnlockLogic(OtherGameMgr::inst().GetGame(type), type);
+    };
 
     for (auto [language, suffix] : {std::pair{LanguageType::EN, "en"}, std::pair{LanguageType::CN, "cn"},
                                     std::pair{LanguageType::ALB, "alb"}, std::pair{LanguageType::YD, "yd"}}) {
@@ -266,11 +268,13 @@ TEST_F(HubSceneTest, PagerLockAndStarBar) {
     TestStarWindow* starWindow = TestStarWindow::inst();
     starWindow->Show();
     Step(2);
-    auto* bar = harness->Find("UIEngine/windows/teststarwindow/content/progress")->GetComponent<OtherGameStarProgress>();
+    auto* bar =
+        harness->Find("UIEngine/windows/teststarwindow/content/progress")->GetComponent<OtherGameStarProgress>();
     ASSERT_TRUE(bar);
     bar->SetStarCount(3);
     bar->SetValue(0.5f);
-    const engine::Vector3 from = harness->Find("UIEngine/windows/teststarwindow/content/answer")->transform()->position();
+    const engine::Vector3 from =
+        harness->Find("UIEngine/windows/teststarwindow/content/answer")->transform()->position();
     EXPECT_TRUE(bar->PlayAnimal(1.0f, from));
     harness->StepSeconds(0.75);
     Shot("hub_star_bar_flight.png");

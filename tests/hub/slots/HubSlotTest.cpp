@@ -14,9 +14,8 @@ namespace {
 class HubSlotTest : public ::testing::Test {
 protected:
     HubSlotTest() {
-        hook_ = engine::AddLogHook([this](std::string_view message, std::string_view, engine::LogType) {
-            logged.emplace_back(message);
-        });
+        hook_ = engine::AddLogHook(
+            [this](std::string_view message, std::string_view, engine::LogType) { logged.emplace_back(message); });
     }
     ~HubSlotTest() override { engine::RemoveLogHook(hook_); }
 

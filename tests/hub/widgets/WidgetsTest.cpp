@@ -126,8 +126,8 @@ TEST_F(HubWidgetsTest, LanguageWidgetsFollowTheLanguage) {
     box->SetActive(true);
     auto* rt = dynamic_cast<engine::RectTransform*>(box->transform());
     EXPECT_FLOAT_EQ(rt->rect().height, 60);
-    for (auto [language, h] : {std::pair{LanguageType::YD, 120}, std::pair{LanguageType::EN, 80},
-                               std::pair{LanguageType::KOR, 0}}) {
+    for (auto [language, h] :
+         {std::pair{LanguageType::YD, 120}, std::pair{LanguageType::EN, 80}, std::pair{LanguageType::KOR, 0}}) {
         LanguageManager::inst().SetLanguageType(language);
         EXPECT_FLOAT_EQ(rt->rect().height, static_cast<float>(h));
         EXPECT_FLOAT_EQ(rt->rect().width, 320);
