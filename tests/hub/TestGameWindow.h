@@ -1,5 +1,5 @@
 #pragma once
-// A level-based game window as the game issues build them, on the test layout "testgamewindow": it owns a
+// A level-based game window as the games build them, on the test layout "testgamewindow": it owns a
 // driver, starts a 45 s countdown at each level, wins by its win button (task, 0.1 s, result window) and
 // asks to quit from its close button and the back key.
 

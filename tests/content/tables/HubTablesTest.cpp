@@ -1,5 +1,5 @@
 // The hub's tables and window layouts hold together: every text key, icon, price item, group, badge and
-// task they name exists; games ship hidden until their game issue lists them; video prices are never free;
+// task they name exists; games ship hidden until their game is built and lists them; video prices are never free;
 // each game's badge is a leaf under its group's; the shared windows' bound children exist.
 
 #include <gtest/gtest.h>

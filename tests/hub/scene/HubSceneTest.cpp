@@ -52,7 +52,14 @@ const bool kPortrait = engine::RegisterComponent<TestPortraitWindow, Window>();
 
 class HubSceneTest : public HubFixture {
 protected:
-    explicit HubSceneTest(engine::testing::HarnessOptions options = Landscape()) : HubFixture(options) {
+    // The screen main() opens.
+    static engine::testing::HarnessOptions AsMain() {
+        engine::testing::HarnessOptions options;
+        options.width = BramblyEntry::kScreenWidth;
+        options.height = BramblyEntry::kScreenHeight;
+        return options;
+    }
+    explicit HubSceneTest(engine::testing::HarnessOptions options = AsMain()) : HubFixture(options) {
         ServeFixture("testgamewindow", "testgamewindow");
         ServeFixture("teststarwindow", "teststarwindow");
         ServeFixture("testportraitwindow", "testportraitwindow");
