@@ -14,15 +14,6 @@ namespace {
 const bool kRegistered = engine::RegisterComponent<SettingWindow, Window>();
 }  // namespace
 
-const std::vector<std::string>& SettingWindow::LanguageNames() {
-    // Each language in its own words, so a parent finds theirs whatever is shown now.
-    static const std::vector<std::string> names = {
-        "简体中文", "English", "日本語",   "한국어",     "Nederlands", "繁體中文",
-        "Русский",  "العربية", "Filipino", "Tiếng Việt", "Português",  "हिन्दी",
-    };
-    return names;
-}
-
 void SettingWindow::DoInit() {
     tw = ChildBinder::Get<ZinTweenBase>(this, "tw");
     btnClose = ChildBinder::Get<ZinClickComponentOG>(this, "tw/btnClose");
@@ -32,24 +23,29 @@ void SettingWindow::DoInit() {
     // FIXME: the privacy button opens the app's privacy page once the hub's settings carry its address.
     LanguageManager& language = LanguageManager::inst();
     language.Init();
-    if (ZinPopList* pop = pop_LAN.Get()) {
-        pop->SetDatas(LanguageNames(), static_cast<int>(language.languageType()));
-        if (engine::Dropdown* dd = pop->dropDown.Get())
-            dd->onValueChanged.Add(this, [this](int index) { OnLanguagePicked(index); });
+    if (engine::Dropdown* dd = LanguageList()) {
+        dd->SetValueWithoutNotify(static_cast<int>(language.languageType()));
+        dd->onValueChanged.Add(this, [this](int index) { OnLanguagePicked(index); });
     }
 }
 
 void SettingWindow::DoShow() {
-    // The language may have changed elsewhere since the list was filled.
-    if (ZinPopList* pop = pop_LAN.Get())
-        if (engine::Dropdown* dd = pop->dropDown.Get())
-            dd->SetValueWithoutNotify(static_cast<int>(LanguageManager::inst().languageType()));
+    // The language may have changed elsewhere since the window was built.
+    if (engine::Dropdown* dd = LanguageList())
+        dd->SetValueWithoutNotify(static_cast<int>(LanguageManager::inst().languageType()));
     if (ZinTweenBase* pop = tw.Get()) {
         UtilsTween::SetTweenFinishEvent(pop, {});
         pop->isRever = false;
         pop->SetEnabled(true);
         pop->Play();
     }
+}
+
+engine::Dropdown* SettingWindow::LanguageList() const {
+    ZinPopList* pop = pop_LAN.Get();
+    if (!pop) return nullptr;
+    pop->Init();
+    return pop->dropDown.Get();
 }
 
 void SettingWindow::Close() {
