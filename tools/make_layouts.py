@@ -221,7 +221,8 @@ LANGUAGE_NAMES = ["简体中文", "English", "日本語", "한국어", "Nederlan
 
 def language_dropdown(path):
     """The drop-down of settingwindow at path (its own path from the window root)."""
-    item_h = 76
+    # Three options show at a time, so the list fits under (or over) the field on a landscape screen.
+    item_h = 70
     item = node("item", [rect((0, 1), (0, item_h), (0, 0), (0.5, 1), anchor_max=(1, 1)),
                          {"type": "Toggle", "targetGraphic": path + "/template/viewport/content/item/itemBg",
                           "graphic": path + "/template/viewport/content/item/itemCheck",
@@ -230,7 +231,7 @@ def language_dropdown(path):
         node("itemCheck", [rect((0, 0.5), (44, 44), (40, 0)), image("check", raycast=False, aspect=True)]),
         node("itemLabel", [rect((0, 0), (-100, 0), (30, 0), anchor_max=(1, 1)), text(34, INK, "MiddleLeft")]),
     ])
-    template = node("template", [rect((0, 0), (0, 6 * item_h + 24), (0, -8), (0.5, 1), anchor_max=(1, 0)),
+    template = node("template", [rect((0, 0), (0, 3 * item_h + 24), (0, -8), (0.5, 1), anchor_max=(1, 0)),
                                  image("panel", sliced=True),
                                  {"type": "ScrollRect", "content": path + "/template/viewport/content",
                                   "viewport": path + "/template/viewport", "horizontal": False,
@@ -239,7 +240,7 @@ def language_dropdown(path):
             node("content", [rect((0, 1), (0, item_h), (0, 0), (0.5, 1), anchor_max=(1, 1))], [item]),
         ]),
     ], active=False)
-    return node("pop_LAN", [rect((1, 0.5), (400, 90), (0, 0), (1, 0.5)), image("panel_inner", sliced=True),
+    return node("pop_LAN", [rect((1, 0.5), (370, 90), (0, 0), (1, 0.5)), image("panel_inner", sliced=True),
                             {"type": "Dropdown", "template": path + "/template", "captionText": path + "/label",
                              "itemText": path + "/template/viewport/content/item/itemLabel",
                              "options": LANGUAGE_NAMES, "value": 1},
@@ -251,11 +252,11 @@ def language_dropdown(path):
 
 
 def settingwindow():
-    lan = node("lan", [rect((0.5, 0.5), (660, 110), (0, 40))], [
+    lan = node("lan", [rect((0.5, 0.5), (700, 110), (0, 10))], [
         node("icon", [rect((0, 0.5), (96, 96), (48, 0)), image("btn_round_blue", raycast=False)], [
             node("img", [rect((0.5, 0.5), (56, 56)), image("icon_language", raycast=False, aspect=True)]),
         ]),
-        node("title", [rect((0, 0.5), (170, 90), (200, 0))] + label("语言", 40, INK, "MiddleLeft")),
+        node("title", [rect((0, 0.5), (210, 90), (211, 0))] + label("语言", 38, INK, "MiddleLeft")),
         language_dropdown("tw/lan/pop_LAN"),
     ])
     tw = node("tw", [rect((0.5, 0.5), (760, 470), (0, -10)),
@@ -266,9 +267,9 @@ def settingwindow():
             node("img", [rect((0.5, 0.5), (70, 70)), image("icon_settings", raycast=False, aspect=True)]),
         ]),
         node("title", [rect((0.5, 1), (600, 70), (0, -100))] + label("设置", 50)),
-        node("line", [rect((0.5, 1), (640, 6), (0, -142)), image("bar_bg", "#F3C98B", sliced=True, raycast=False)]),
+        node("line", [rect((0.5, 1), (640, 4), (0, -142)), image(color="#F3C98B", raycast=False)]),
         lan,
-        button("btnPrivateUrl", (0, -130), (400, 100), "btn_blue", "隐私政策", 36),
+        button("btnPrivateUrl", (0, -140), (400, 100), "btn_blue", "隐私政策", 36),
         round_button("btnClose", (1, 1), (-36, -36), "btn_round_red", "icon_close"),
     ])
     return window("settingwindow", [tw])
