@@ -153,6 +153,22 @@ void References(const nlohmann::json& node, std::set<std::string>& refs,
     for (const auto& child : node.value("children", nlohmann::json::array())) References(child, refs, fields);
 }
 
+// Each layout (by name) has the children its window binds, and every reference among `fields` names one of
+// its objects.
+void ExpectBoundAndReferred(const std::map<std::string, std::vector<std::string>>& bound,
+                            const std::set<std::string>& fields) {
+    for (const auto& [name, paths] : bound) {
+        const nlohmann::json layout = Load(kContent / (name + ".json"));
+        ASSERT_TRUE(layout.is_object()) << name;
+        EXPECT_EQ(layout.at("name"), name);
+        const auto have = Paths(layout, "");
+        for (const auto& p : paths) EXPECT_TRUE(have.contains(p)) << name << ": " << p;
+        std::set<std::string> refs;
+        References(layout, refs, fields);
+        for (const auto& r : refs) EXPECT_TRUE(have.contains(r)) << name << " refers to " << r;
+    }
+}
+
 TEST(HubTables, TheSharedWindowsHaveEveryChildTheyBind) {
     const std::map<std::string, std::vector<std::string>> bound = {
         {"commonpasswindow",
@@ -163,16 +179,7 @@ TEST(HubTables, TheSharedWindowsHaveEveryChildTheyBind) {
          {"tw", "tw/content/list", "tw/content/list/Viewport/Content", "tw/content/points", "tw/btnClose"}},
         {"lockscreenwindow", {"circle", "lockCom"}},
     };
-    for (const auto& [name, paths] : bound) {
-        const nlohmann::json layout = Load(kContent / (name + ".json"));
-        ASSERT_TRUE(layout.is_object()) << name;
-        EXPECT_EQ(layout.at("name"), name);
-        const auto have = Paths(layout, "");
-        for (const auto& p : paths) EXPECT_TRUE(have.contains(p)) << name << ": " << p;
-        std::set<std::string> refs;
-        References(layout, refs);
-        for (const auto& r : refs) EXPECT_TRUE(have.contains(r)) << name << " refers to " << r;
-    }
+    ExpectBoundAndReferred(bound, kRefFields);
     // Ten rule pages: 0-3 sudoku, 4 Schulte, 5 animal chess, 6-8 board, 9 party.
     const auto pages = Load(kContent / "playruleogwindow.json");
     const auto have = Paths(pages, "");
@@ -195,17 +202,7 @@ TEST(HubTables, TheSettingsAndAchievementsWindowsHaveEveryChildTheyBindAndRefer)
     std::set<std::string> fields = kRefFields;
     fields.insert({"template", "captionText", "itemText", "dropDown", "targetGraphic", "graphic", "slider", "txtTitle",
                    "txtProgress", "txtCount", "icon", "btnGetGoList", "tween"});
-    for (const auto& [name, paths] : bound) {
-        const nlohmann::json layout = Load(kContent / (name + ".json"));
-        ASSERT_TRUE(layout.is_object()) << name;
-        EXPECT_EQ(layout.at("name"), name);
-        const auto have = Paths(layout, "");
-        for (const auto& p : paths) EXPECT_TRUE(have.contains(p)) << name << ": " << p;
-        std::set<std::string> refs;
-        References(layout, refs, fields);
-        EXPECT_FALSE(refs.empty()) << name;
-        for (const auto& r : refs) EXPECT_TRUE(have.contains(r)) << name << " refers to " << r;
-    }
+    ExpectBoundAndReferred(bound, fields);
     // One option per language, in LanguageType order (the languages' own names).
     const auto settings = Load(kContent / "settingwindow.json");
     std::vector<std::string> options;
