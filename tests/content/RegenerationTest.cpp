@@ -85,6 +85,20 @@ TEST_F(Regeneration, SheetsMatchTheCommittedOnes) {
 #endif
 }
 
+TEST_F(Regeneration, SudokuPuzzlesMatchTheCommittedOnes) {
+#ifndef BRAMBLY_SUDOKUGEN
+    GTEST_SKIP() << "the sudoku generator is not part of this build";
+#else
+    const fs::path listing = out_ / "written.txt";
+    Run(std::string("'") + BRAMBLY_SUDOKUGEN + "' --out '" + out_.string() + "'", listing);
+    std::vector<std::string> written;
+    std::ifstream in(listing);
+    for (std::string line; std::getline(in, line);) written.push_back(line);
+    EXPECT_EQ(written.size(), 6u);
+    ExpectSame(written);
+#endif
+}
+
 TEST_F(Regeneration, SoundsMatchTheCommittedOnes) {
     if (!HasProgram("sox")) GTEST_SKIP() << "sox is not installed";
     Run("bash tools/make_sounds.sh --out '" + out_.string() + "'");
