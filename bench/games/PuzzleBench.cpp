@@ -59,3 +59,5 @@ void BM_SudokuDeal(benchmark::State& state) {
 BENCHMARK(BM_SudokuDeal)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
