@@ -1,5 +1,3 @@
-#include "games/math/common/CalGameExt.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TempDir.h"
+#include "games/math/common/CalGameExt.h"
 
 namespace {
 
