@@ -99,6 +99,16 @@ TEST_F(Regeneration, SudokuPuzzlesMatchTheCommittedOnes) {
 #endif
 }
 
+TEST_F(Regeneration, WeightLevelsMatchTheCommittedOnes) {
+#ifndef BRAMBLY_WEIGHTLVLS
+    GTEST_SKIP() << "the weight level generator is not part of this build";
+#else
+    if (!fs::exists(BRAMBLY_WEIGHTLVLS)) GTEST_SKIP() << "the weight level generator is not built";
+    Run(std::string("'") + BRAMBLY_WEIGHTLVLS + "' --out '" + out_.string() + "'");
+    ExpectSame({"lvls_Weight.json"});
+#endif
+}
+
 TEST_F(Regeneration, SoundsMatchTheCommittedOnes) {
     if (!HasProgram("sox")) GTEST_SKIP() << "sox is not installed";
     Run("bash tools/make_sounds.sh --out '" + out_.string() + "'");
