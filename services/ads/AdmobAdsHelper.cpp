@@ -37,20 +37,17 @@ bool& MissingLogged() {
     return logged;
 }
 
-// The statics live for the process; tests start each case afresh, so the reset tracks itself again.
-void TrackReset() {
-    SingletonRegistry::Track([] {
-        AdmobAdsHelper::bannerId.clear();
-        AdmobAdsHelper::InterId.clear();
-        AdmobAdsHelper::videoId.clear();
-        AdmobAdsHelper::openId.clear();
-        AdmobAdsHelper::nativeId.clear();
-        AdmobAdsHelper::isInit = false;
-        MissingLogged() = false;
-        TrackReset();
-    });
+// The statics live for the process; every test starts them afresh.
+void ResetStatics() {
+    AdmobAdsHelper::bannerId.clear();
+    AdmobAdsHelper::InterId.clear();
+    AdmobAdsHelper::videoId.clear();
+    AdmobAdsHelper::openId.clear();
+    AdmobAdsHelper::nativeId.clear();
+    AdmobAdsHelper::isInit = false;
+    MissingLogged() = false;
 }
-const bool kResetTracked = (TrackReset(), true);
+const bool kResetTracked = (SingletonRegistry::TrackAlways(&ResetStatics), true);
 
 }  // namespace
 

@@ -88,6 +88,23 @@ void AdmobAdsManager::OnApplicationPauseHandler(bool paused) {
     ShowOpen();
 }
 
+template <typename Ad>
+void AdmobAdsManager::LoadInPlace(std::shared_ptr<Ad>& current, const std::string& adUnitId,
+                                  void (AdmobAdsManager::*handle)(std::shared_ptr<Ad>, std::optional<engine::AdError>)) {
+    if (current) {
+        current->Destroy();
+        current.reset();
+    }
+    engine::Ref<AdmobAdsManager> self = this;
+    Ad::Load(adUnitId, [self, handle](std::shared_ptr<Ad> ad, std::optional<engine::AdError> error) {
+        if (AdmobAdsManager* manager = self.Get()) {
+            (manager->*handle)(std::move(ad), std::move(error));
+        } else if (ad) {
+            ad->Destroy();
+        }
+    });
+}
+
 // ---- banner ----
 
 void AdmobAdsManager::RequestBanner() {
@@ -139,20 +156,7 @@ void AdmobAdsManager::HandleBannerClosed() { engine::Log("HandleAdClosed event r
 // ---- interstitial ----
 
 void AdmobAdsManager::RequestInterstitial() {
-    if (!isSdkInit) return;
-    if (interstitial) {
-        interstitial->Destroy();
-        interstitial.reset();
-    }
-    engine::Ref<AdmobAdsManager> self = this;
-    engine::InterstitialAd::Load(ids->android.interstitialId,
-                                 [self](std::shared_ptr<engine::InterstitialAd> ad, std::optional<engine::AdError> error) {
-                                     if (AdmobAdsManager* manager = self.Get()) {
-                                         manager->HandleInterstitialLoaded(std::move(ad), std::move(error));
-                                     } else if (ad) {
-                                         ad->Destroy();
-                                     }
-                                 });
+    if (isSdkInit) LoadInPlace(interstitial, ids->android.interstitialId, &AdmobAdsManager::HandleInterstitialLoaded);
 }
 
 void AdmobAdsManager::HandleInterstitialLoaded(std::shared_ptr<engine::InterstitialAd> ad,
@@ -194,20 +198,8 @@ bool AdmobAdsManager::isLoadedInter() const { return interstitial && interstitia
 
 void AdmobAdsManager::CreateAndLoadRewardedAd(const std::string&, bool) {
     if (!isSdkInit) return;
-    if (rewardedAd) {
-        rewardedAd->Destroy();
-        rewardedAd.reset();
-    }
     engine::Log("Loading the rewarded ad.");
-    engine::Ref<AdmobAdsManager> self = this;
-    engine::RewardedAd::Load(ids->android.rewardId,
-                             [self](std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError> error) {
-                                 if (AdmobAdsManager* manager = self.Get()) {
-                                     manager->HandleRewardedLoaded(std::move(ad), std::move(error));
-                                 } else if (ad) {
-                                     ad->Destroy();
-                                 }
-                             });
+    LoadInPlace(rewardedAd, ids->android.rewardId, &AdmobAdsManager::HandleRewardedLoaded);
 }
 
 void AdmobAdsManager::HandleRewardedLoaded(std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError> error) {
@@ -270,20 +262,7 @@ void AdmobAdsManager::HandleRewardedClosed() {
 // ---- app-open advert ----
 
 void AdmobAdsManager::LoadOpen() {
-    if (!isSdkInit) return;
-    if (openAd) {
-        openAd->Destroy();
-        openAd.reset();
-    }
-    engine::Ref<AdmobAdsManager> self = this;
-    engine::AppOpenAd::Load(ids->android.openId,
-                            [self](std::shared_ptr<engine::AppOpenAd> ad, std::optional<engine::AdError> error) {
-                                if (AdmobAdsManager* manager = self.Get()) {
-                                    manager->HandleOpenLoaded(std::move(ad), std::move(error));
-                                } else if (ad) {
-                                    ad->Destroy();
-                                }
-                            });
+    if (isSdkInit) LoadInPlace(openAd, ids->android.openId, &AdmobAdsManager::HandleOpenLoaded);
 }
 
 void AdmobAdsManager::HandleOpenLoaded(std::shared_ptr<engine::AppOpenAd> ad, std::optional<engine::AdError> error) {

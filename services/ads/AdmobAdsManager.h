@@ -90,6 +90,11 @@ public:
     void Awake() override;
 
 private:
+    // Destroys and forgets the current advert of the kind and loads another; its answer reaches `handle`
+    // while the manager lives.
+    template <typename Ad>
+    void LoadInPlace(std::shared_ptr<Ad>& current, const std::string& adUnitId,
+                     void (AdmobAdsManager::*handle)(std::shared_ptr<Ad>, std::optional<engine::AdError>));
     void OnSdkStarted(const std::vector<engine::AdapterStatus>& statuses);
     void OnApplicationPauseHandler(bool paused);
 

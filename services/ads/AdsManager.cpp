@@ -50,29 +50,26 @@ void AdsManager::Init(AdsType adsTypes, bool children, bool test) {
     isInits[adsTypes] = true;
 }
 
+template <typename Op>
+void AdsManager::OnAdmob(Op op) const {
+    if (adsTyp != Admob) return;
+    if (AdmobAdsManager* admob = ::Admob()) op(*admob);
+}
+
 void AdsManager::ShowBanner() {
-    if (adsTyp != Admob) return;
-    if (AdmobAdsManager* admob = ::Admob()) admob->RequestBanner();
+    OnAdmob([](AdmobAdsManager& admob) { admob.RequestBanner(); });
 }
-
 void AdsManager::HideBanner() {
-    if (adsTyp != Admob) return;
-    if (AdmobAdsManager* admob = ::Admob()) admob->HideBanner();
+    OnAdmob([](AdmobAdsManager& admob) { admob.HideBanner(); });
 }
-
 void AdsManager::LoadInterstitial() {
-    if (adsTyp != Admob) return;
-    if (AdmobAdsManager* admob = ::Admob()) admob->RequestInterstitial();
+    OnAdmob([](AdmobAdsManager& admob) { admob.RequestInterstitial(); });
 }
-
 void AdsManager::ShowIntersAds() {
-    if (adsTyp != Admob) return;
-    if (AdmobAdsManager* admob = ::Admob()) admob->ShowInterstitial();
+    OnAdmob([](AdmobAdsManager& admob) { admob.ShowInterstitial(); });
 }
-
 void AdsManager::ShowOpen() {
-    if (adsTyp != Admob) return;
-    if (AdmobAdsManager* admob = ::Admob()) admob->ShowOpen();
+    OnAdmob([](AdmobAdsManager& admob) { admob.ShowOpen(); });
 }
 
 template <typename Op>

@@ -63,6 +63,9 @@ public:
 
 private:
     static bool Valid(AdsType type);
+    // The operation on the AdMob manager when AdMob is the current network.
+    template <typename Op>
+    void OnAdmob(Op op) const;
     template <typename Op>
     void WithType(AdsType type, Op op);
     void RaiseVideo(const char* result, int t);

@@ -23,34 +23,31 @@ const bool kInitSlot = StartupSteps::Fill("AdsWrap::Init", [](ProjectEntry&) {
 
 const NetParams& Switches() { return NetParamsExtends::inst().data; }
 
-// The statics live for the process; tests start each case afresh, so the reset tracks itself again.
-void TrackReset() {
-    SingletonRegistry::Track([] {
-        AdsWrap::OnClickShowVideo.Clear();
-        AdsWrap::OnLookVideo.Clear();
-        AdsWrap::OnNoShowInterOrUnForceVideo.Clear();
-        AdsWrap::OnLookVideoFailOrSkip.Clear();
-        AdsWrap::OnSetNoAds = {};
-        AdsWrap::OnShowInterFail = {};
-        AdsWrap::OnHideBanner = {};
-        AdsWrap::OnShowBannerFail = {};
-        AdsWrap::OnShowBanner = {};
-        AdsWrap::OnLoadNative = {};
-        AdsWrap::VideoTypes.clear();
-        AdsWrap::hasOpen = true;
-        AdsWrap::isChidren = false;
-        AdsWrap::isUsedNativeAd = true;
-        AdsWrap::_nativeAd.reset();
-        AdsWrap::ShowInterPerGameTimes = 3;
-        AdsWrap::ShowInterPerSec = 80;
-        AdsWrap::interConditionType = AdsWrap::And;
-        AdsWrap::prevShowTime = 0;
-        AdsWrap::curInterTimes = 0;
-        AdsWrap::rollVideo = -1;
-        TrackReset();
-    });
+// The statics live for the process; every test starts them afresh.
+void ResetStatics() {
+    AdsWrap::OnClickShowVideo.Clear();
+    AdsWrap::OnLookVideo.Clear();
+    AdsWrap::OnNoShowInterOrUnForceVideo.Clear();
+    AdsWrap::OnLookVideoFailOrSkip.Clear();
+    AdsWrap::OnSetNoAds = {};
+    AdsWrap::OnShowInterFail = {};
+    AdsWrap::OnHideBanner = {};
+    AdsWrap::OnShowBannerFail = {};
+    AdsWrap::OnShowBanner = {};
+    AdsWrap::OnLoadNative = {};
+    AdsWrap::VideoTypes.clear();
+    AdsWrap::hasOpen = true;
+    AdsWrap::isChidren = false;
+    AdsWrap::isUsedNativeAd = true;
+    AdsWrap::_nativeAd.reset();
+    AdsWrap::ShowInterPerGameTimes = 3;
+    AdsWrap::ShowInterPerSec = 80;
+    AdsWrap::interConditionType = AdsWrap::And;
+    AdsWrap::prevShowTime = 0;
+    AdsWrap::curInterTimes = 0;
+    AdsWrap::rollVideo = -1;
 }
-const bool kResetTracked = (TrackReset(), true);
+const bool kResetTracked = (SingletonRegistry::TrackAlways(&ResetStatics), true);
 
 }  // namespace
 
