@@ -41,7 +41,9 @@ AdmobAdsManager::~AdmobAdsManager() {
         if (ad) ad->Destroy();
 }
 
-void AdmobAdsManager::Awake() { engine::DontDestroyOnLoad(this); }
+void AdmobAdsManager::Awake() {
+    engine::DontDestroyOnLoad(this);
+}
 
 void AdmobAdsManager::Init(const std::string& placement, const std::string&, int reloadMax) {
     reloadMaxTimes = reloadMax;
@@ -90,7 +92,8 @@ void AdmobAdsManager::OnApplicationPauseHandler(bool paused) {
 
 template <typename Ad>
 void AdmobAdsManager::LoadInPlace(std::shared_ptr<Ad>& current, const std::string& adUnitId,
-                                  void (AdmobAdsManager::*handle)(std::shared_ptr<Ad>, std::optional<engine::AdError>)) {
+                                  void (AdmobAdsManager::*handle)(std::shared_ptr<Ad>,
+                                                                  std::optional<engine::AdError>)) {
     if (current) {
         current->Destroy();
         current.reset();
@@ -150,8 +153,12 @@ void AdmobAdsManager::HandleBannerFailedToLoad(engine::AdError error) {
     }
 }
 
-void AdmobAdsManager::HandleBannerOpened() { engine::Log("HandleAdOpened event received"); }
-void AdmobAdsManager::HandleBannerClosed() { engine::Log("HandleAdClosed event received"); }
+void AdmobAdsManager::HandleBannerOpened() {
+    engine::Log("HandleAdOpened event received");
+}
+void AdmobAdsManager::HandleBannerClosed() {
+    engine::Log("HandleAdClosed event received");
+}
 
 // ---- interstitial ----
 
@@ -192,7 +199,9 @@ void AdmobAdsManager::ShowInterstitial() {
     }
 }
 
-bool AdmobAdsManager::isLoadedInter() const { return interstitial && interstitial->CanShow(); }
+bool AdmobAdsManager::isLoadedInter() const {
+    return interstitial && interstitial->CanShow();
+}
 
 // ---- rewarded video ----
 
@@ -202,7 +211,8 @@ void AdmobAdsManager::CreateAndLoadRewardedAd(const std::string&, bool) {
     LoadInPlace(rewardedAd, ids->android.rewardId, &AdmobAdsManager::HandleRewardedLoaded);
 }
 
-void AdmobAdsManager::HandleRewardedLoaded(std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError> error) {
+void AdmobAdsManager::HandleRewardedLoaded(std::shared_ptr<engine::RewardedAd> ad,
+                                           std::optional<engine::AdError> error) {
     if (error || !ad) {
         engine::Log(Concat("Rewarded ad failed to load an ad with error : ",
                            error ? error->message : std::string("no advert")));
@@ -224,8 +234,12 @@ void AdmobAdsManager::HandleRewardedLoaded(std::shared_ptr<engine::RewardedAd> a
     engine::Log(Concat("Rewarded ad loaded with response : ", rewardedAd->ResponseInfo()));
 }
 
-bool AdmobAdsManager::IsReadyVideo(int) const { return rewardedAd && rewardedAd->CanShow(); }
-bool AdmobAdsManager::IsReady(const std::string&) const { return IsReadyVideo(); }
+bool AdmobAdsManager::IsReadyVideo(int) const {
+    return rewardedAd && rewardedAd->CanShow();
+}
+bool AdmobAdsManager::IsReady(const std::string&) const {
+    return IsReadyVideo();
+}
 
 void AdmobAdsManager::ShowRewardedAd(int type) {
     if (!IsReadyVideo()) {
@@ -247,7 +261,9 @@ void AdmobAdsManager::ShowRewardedAd(int type) {
     });
 }
 
-void AdmobAdsManager::HandleRewardedOpened() { OnVideoShow(true, videoType); }
+void AdmobAdsManager::HandleRewardedOpened() {
+    OnVideoShow(true, videoType);
+}
 
 void AdmobAdsManager::HandleRewardedFailedToShow(engine::AdError error) {
     engine::Log(Concat("video显示失败", error.code, ",", error.message));
@@ -287,9 +303,13 @@ void AdmobAdsManager::ShowOpen() {
     openAd->Show();
 }
 
-bool AdmobAdsManager::IsAdAvailable() const { return openAd != nullptr; }
+bool AdmobAdsManager::IsAdAvailable() const {
+    return openAd != nullptr;
+}
 
-bool AdmobAdsManager::isNoAds() const { return UtilsTableData::GetBool(kNoAdsKey, false); }
+bool AdmobAdsManager::isNoAds() const {
+    return UtilsTableData::GetBool(kNoAdsKey, false);
+}
 
 void AdmobAdsManager::HandleOpenOpened() {
     engine::Log("Displayed app open ad");
@@ -314,7 +334,9 @@ void AdmobAdsManager::HandleOpenFailedToPresent(engine::AdError error) {
     }
 }
 
-void AdmobAdsManager::HandleOpenImpression() { engine::Log("Recorded ad impression"); }
+void AdmobAdsManager::HandleOpenImpression() {
+    engine::Log("Recorded ad impression");
+}
 
 void AdmobAdsManager::HandleOpenPaid(std::string currency, long long value) {
     engine::Log(Concat("Received paid event. (currency: ", currency, ", value: ", value));

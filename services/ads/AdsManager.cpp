@@ -8,7 +8,9 @@ namespace {
 // Reloads after a failed rewarded load: none.
 constexpr int kVideoReloadTimes = -1;
 
-AdmobAdsManager* Admob() { return AdmobAdsManager::inst(); }
+AdmobAdsManager* Admob() {
+    return AdmobAdsManager::inst();
+}
 
 void ForwardNative(bool loaded, std::shared_ptr<void> ad) {
     if (auto& cb = AdsManager::inst().OnNativeLoaded) cb(loaded, std::move(ad));
@@ -122,6 +124,12 @@ void AdsManager::RaiseVideo(const char* result, int t) {
     if (OnVedioAdsEvent) OnVedioAdsEvent(result, t);
 }
 
-void AdsManager::OnFinshAdsVedio(int t) { RaiseVideo("finished", t); }
-void AdsManager::OnSkipAdsVedio(int t) { RaiseVideo("skip", t); }
-void AdsManager::OnFailAdsEvent(int t) { RaiseVideo("fail", t); }
+void AdsManager::OnFinshAdsVedio(int t) {
+    RaiseVideo("finished", t);
+}
+void AdsManager::OnSkipAdsVedio(int t) {
+    RaiseVideo("skip", t);
+}
+void AdsManager::OnFailAdsEvent(int t) {
+    RaiseVideo("fail", t);
+}

@@ -21,7 +21,9 @@ const bool kInitSlot = StartupSteps::Fill("AdsWrap::Init", [](ProjectEntry&) {
     AdsWrap::Init(AdsManager::Admob, false, false);
 });
 
-const NetParams& Switches() { return NetParamsExtends::inst().data; }
+const NetParams& Switches() {
+    return NetParamsExtends::inst().data;
+}
 
 // The statics live for the process; every test starts them afresh.
 void ResetStatics() {
@@ -51,9 +53,13 @@ const bool kResetTracked = (SingletonRegistry::TrackAlways(&ResetStatics), true)
 
 }  // namespace
 
-std::int64_t AdsWrap::Now() { return UtilsTime::GetMonotonicMilSecond(); }
+std::int64_t AdsWrap::Now() {
+    return UtilsTime::GetMonotonicMilSecond();
+}
 
-bool AdsWrap::IntervalPassed() { return Now() - prevShowTime >= std::int64_t{ShowInterPerSec} * 1000; }
+bool AdsWrap::IntervalPassed() {
+    return Now() - prevShowTime >= std::int64_t{ShowInterPerSec} * 1000;
+}
 
 void AdsWrap::Init(AdsManager::AdsType adsTypes, bool isChildren, bool isTest) {
     isChidren = isChildren;
@@ -85,7 +91,9 @@ void AdsWrap::OnVideoResult(const std::string& result, int type) {
 
 // ---- no-ads ----
 
-bool AdsWrap::isNoAds() { return UtilsTableData::GetBool(kNoAdsKey, false); }
+bool AdsWrap::isNoAds() {
+    return UtilsTableData::GetBool(kNoAdsKey, false);
+}
 
 void AdsWrap::SetIsNoAds(bool value) {
     if (value) {
@@ -155,7 +163,9 @@ void AdsWrap::ShowInterAdsMust(bool resetTimesAndTime) {
     ShowOrReloadInter();
 }
 
-void AdsWrap::ReloadInter() { AdsManager::inst().LoadInterstitial(); }
+void AdsWrap::ReloadInter() {
+    AdsManager::inst().LoadInterstitial();
+}
 
 // ---- rewarded videos ----
 
@@ -190,7 +200,9 @@ bool AdsWrap::IsReadyVideo() {
     return AdsManager::inst().IsReadyVideo("", AdsManager::Admob);
 }
 
-void AdsWrap::ReLoadVideo() { AdsManager::inst().LoadVedio(true, AdsManager::Admob); }
+void AdsWrap::ReLoadVideo() {
+    AdsManager::inst().LoadVedio(true, AdsManager::Admob);
+}
 
 // ---- app-open and native adverts ----
 

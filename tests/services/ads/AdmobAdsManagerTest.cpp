@@ -144,8 +144,8 @@ TEST_F(AdmobAdsManagerTest, TheSettingsLayoutDecidesWhatLoadsAndStaysAcrossScene
     for (const auto& root : harness->scene().roots()) placed += root->GetComponent<AdmobAdsHelper>() ? 1 : 0;
     EXPECT_EQ(placed, 1);
     // Each kind from its Android identifier; the banner only on request.
-    for (const std::string& load : {"interstitial.load " + packaged->InterIdAnd, "rewarded.load " + packaged->videoIdAnd,
-                                    "appOpen.load " + packaged->openIdAnd})
+    for (const std::string& load : {"interstitial.load " + packaged->InterIdAnd,
+                                    "rewarded.load " + packaged->videoIdAnd, "appOpen.load " + packaged->openIdAnd})
         EXPECT_EQ(Count(load), 1) << load;
     EXPECT_EQ(Count("banner"), 0);
 

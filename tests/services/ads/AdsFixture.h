@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,13 +12,11 @@
 #include "core/entry/SingletonRegistry.h"
 #include "core/utils/UtilsTime.h"
 #include "core/web/NetParamsExtends.h"
-#include "engine/platform/AdsSdk.h"
-#include "engine/platform/StandInRecord.h"
-#include "engine/platform/StandInScheduler.h"
 #include "engine/testing/Harness.h"
 #include "engine/time/Clock.h"
 #include "services/ads/AdmobAdsHelper.h"
 #include "services/ads/AdsWrap.h"
+#include "tests/services/ads/StandInAds.h"
 
 class AdsFixture : public ::testing::Test {
 protected:
@@ -33,9 +30,7 @@ protected:
     void Fresh(engine::testing::HarnessOptions options) {
         harness.reset();
         SingletonRegistry::ResetForTests();
-        engine::AdsSdk::Reset();
-        engine::StandInScheduler::Reset();
-        engine::StandInRecord::Get().Clear();
+        StandInAds::Reset();
         harness = std::make_unique<engine::testing::Harness>(options);
     }
 
@@ -57,7 +52,7 @@ protected:
     }
 
     // Frames enough for the stand-in to answer what was asked before.
-    void Answer() { harness->Step(engine::StandInScheduler::answerFrames() + 1); }
+    void Answer() { StandInAds::Answer(*harness); }
 
     // Moves the virtual clock to `seconds` after the last shown interstitial (exactly, to the millisecond),
     // without running frames.
@@ -69,13 +64,8 @@ protected:
         if (target > now) clock->Advance(target - now);
     }
 
-    static const std::vector<std::string>& Calls() { return engine::StandInRecord::Get().adCalls; }
-    // How many recorded SDK calls begin with prefix ("interstitial.show", "rewarded.load").
-    static int Count(std::string_view prefix) {
-        const auto& calls = Calls();
-        return static_cast<int>(
-            std::count_if(calls.begin(), calls.end(), [&](const std::string& c) { return c.starts_with(prefix); }));
-    }
+    static const std::vector<std::string>& Calls() { return StandInAds::Calls(); }
+    static int Count(std::string_view prefix) { return StandInAds::Count(prefix); }
 
     std::unique_ptr<engine::testing::Harness> harness;
 };

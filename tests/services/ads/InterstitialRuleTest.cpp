@@ -19,7 +19,7 @@ struct Step {
     Op op;
     double seconds;  // since the last shown interstitial
     Outcome outcome;
-    int count;       // curInterTimes afterwards
+    int count;  // curInterTimes afterwards
 };
 
 struct Case {
@@ -33,10 +33,14 @@ struct Case {
 
 const char* Name(Outcome o) {
     switch (o) {
-        case Outcome::Shown: return "shown";
-        case Outcome::Suppressed: return "suppressed";
-        case Outcome::Failed: return "failed";
-        case Outcome::Nothing: return "nothing";
+        case Outcome::Shown:
+            return "shown";
+        case Outcome::Suppressed:
+            return "suppressed";
+        case Outcome::Failed:
+            return "failed";
+        case Outcome::Nothing:
+            return "nothing";
     }
     return "?";
 }
@@ -47,30 +51,75 @@ TEST_F(InterstitialRuleTest, RequestsFollowTheCountAndTimeRule) {
     using enum Outcome;
     using enum Op;
     const Case cases[] = {
-        {"three early requests, then one after 80 s; both counters restart", AdsWrap::And, true, 1, false,
-         {{Request, 10, Suppressed, 1}, {Request, 30, Suppressed, 2}, {Request, 50, Suppressed, 3},
+        {"three early requests, then one after 80 s; both counters restart",
+         AdsWrap::And,
+         true,
+         1,
+         false,
+         {{Request, 10, Suppressed, 1},
+          {Request, 30, Suppressed, 2},
+          {Request, 50, Suppressed, 3},
           {Request, 95, Shown, 0},
           // counted again from the show: the count holds back one at 5 s, the time one at 79 s
-          {Request, 5, Suppressed, 1}, {Request, 15, Suppressed, 2}, {Request, 79, Suppressed, 3},
+          {Request, 5, Suppressed, 1},
+          {Request, 15, Suppressed, 2},
+          {Request, 79, Suppressed, 3},
           {Request, 80, Shown, 0}}},
-        {"Or lets a first request through at 80 s", AdsWrap::Or, true, 1, false,
+        {"Or lets a first request through at 80 s",
+         AdsWrap::Or,
+         true,
+         1,
+         false,
          {{Request, 30, Suppressed, 1}, {Request, 80, Shown, 0}}},
-        {"Or lets the third request through early", AdsWrap::Or, true, 1, false,
+        {"Or lets the third request through early",
+         AdsWrap::Or,
+         true,
+         1,
+         false,
          {{Request, 10, Suppressed, 1}, {Request, 20, Suppressed, 2}, {Request, 30, Shown, 0}}},
-        {"none ready still restarts the count and the time", AdsWrap::And, false, 1, false,
-         {{Request, 10, Suppressed, 1}, {Request, 20, Suppressed, 2}, {Request, 85, Failed, 0},
+        {"none ready still restarts the count and the time",
+         AdsWrap::And,
+         false,
+         1,
+         false,
+         {{Request, 10, Suppressed, 1},
+          {Request, 20, Suppressed, 2},
+          {Request, 85, Failed, 0},
           {Request, 30, Suppressed, 1}}},
-        {"no-ads: nothing is counted", AdsWrap::And, true, 1, true,
+        {"no-ads: nothing is counted",
+         AdsWrap::And,
+         true,
+         1,
+         true,
          {{Request, 10, Nothing, 0}, {Request, 20, Nothing, 0}, {Request, 30, Nothing, 0}, {Request, 90, Nothing, 0}}},
-        {"switch 0: nothing is counted", AdsWrap::And, true, 0, false,
+        {"switch 0: nothing is counted",
+         AdsWrap::And,
+         true,
+         0,
+         false,
          {{Request, 10, Nothing, 0}, {Request, 20, Nothing, 0}, {Request, 30, Nothing, 0}, {Request, 90, Nothing, 0}}},
-        {"rate 0 within 80 s neither counts nor shows; after 80 s it counts", AdsWrap::And, true, 1, false,
+        {"rate 0 within 80 s neither counts nor shows; after 80 s it counts",
+         AdsWrap::And,
+         true,
+         1,
+         false,
          {{Rate0, 10, Nothing, 0}, {Rate0, 79, Nothing, 0}, {Rate0, 80, Suppressed, 1}}},
-        {"rate 1 always makes a counted request", AdsWrap::And, true, 1, false,
+        {"rate 1 always makes a counted request",
+         AdsWrap::And,
+         true,
+         1,
+         false,
          {{Rate1, 10, Suppressed, 1}, {Rate1, 20, Suppressed, 2}, {Rate1, 30, Suppressed, 3}, {Rate1, 81, Shown, 0}}},
-        {"the device clock moving an hour either way changes nothing", AdsWrap::And, true, 1, false,
-         {{Request, 10, Suppressed, 1}, {ClockPlusHour, 20, Suppressed, 2}, {ClockMinusHour, 30, Suppressed, 3},
-          {ClockMinusHour, 79, Suppressed, 4}, {ClockPlusHour, 80, Shown, 0}}},
+        {"the device clock moving an hour either way changes nothing",
+         AdsWrap::And,
+         true,
+         1,
+         false,
+         {{Request, 10, Suppressed, 1},
+          {ClockPlusHour, 20, Suppressed, 2},
+          {ClockMinusHour, 30, Suppressed, 3},
+          {ClockMinusHour, 79, Suppressed, 4},
+          {ClockPlusHour, 80, Shown, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,9 +144,15 @@ TEST_F(InterstitialRuleTest, RequestsFollowTheCountAndTimeRule) {
             AtSecondsSinceLastShow(s.seconds);
             std::int64_t now = UtilsTime::GetMonotonicMilSecond();
             switch (s.op) {
-                case Request: AdsWrap::ShowIntersAds(); break;
-                case Rate0: AdsWrap::ShowInterAdsRate(0.0f); break;
-                case Rate1: AdsWrap::ShowInterAdsRate(1.0f); break;
+                case Request:
+                    AdsWrap::ShowIntersAds();
+                    break;
+                case Rate0:
+                    AdsWrap::ShowInterAdsRate(0.0f);
+                    break;
+                case Rate1:
+                    AdsWrap::ShowInterAdsRate(1.0f);
+                    break;
                 case ClockPlusHour:
                     engine::WallClock::Advance(std::chrono::hours(1));
                     AdsWrap::ShowIntersAds();
@@ -112,7 +167,9 @@ TEST_F(InterstitialRuleTest, RequestsFollowTheCountAndTimeRule) {
             EXPECT_EQ(failed - failedBefore, s.outcome == Failed ? 1 : 0);
             EXPECT_EQ(Count("interstitial.load") - loads, s.outcome == Failed ? 1 : 0);
             EXPECT_EQ(AdsWrap::curInterTimes, s.count);
-            if (s.outcome == Shown || s.outcome == Failed) EXPECT_EQ(AdsWrap::prevShowTime, now);
+            if (s.outcome == Shown || s.outcome == Failed) {
+                EXPECT_EQ(AdsWrap::prevShowTime, now);
+            }
             // A shown interstitial is closed before the next step, which brings the next one.
             if (s.outcome == Shown) {
                 Answer();

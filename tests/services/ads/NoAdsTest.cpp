@@ -50,7 +50,9 @@ TEST_F(NoAdsTest, TheFiveOperationsDoNothingWhileVideosStillShow) {
         EXPECT_EQ(Count("interstitial.show"), on);
         EXPECT_EQ(Count("appOpen.show"), on);
         EXPECT_EQ(natives, on);
-        if (noAds) EXPECT_TRUE(Calls().empty()) << Calls().front();
+        if (noAds) {
+            EXPECT_TRUE(Calls().empty()) << Calls().front();
+        }
 
         engine::AdsSdk::PressClose();
         Answer();

@@ -20,7 +20,7 @@ struct Case {
     double closeAfter;  // seconds after the video opened; < 0: after it ran out
     bool shows;
     bool rewarded;
-    int newLoads;       // "rewarded.load" after the request
+    int newLoads;  // "rewarded.load" after the request
 };
 
 class RewardedVideoTest : public AdsFixture {};
@@ -62,7 +62,9 @@ TEST_F(RewardedVideoTest, TheRewardComesOnceOnlyFromAVideoThatRanOut) {
             harness->StepSeconds(4.9);
             EXPECT_EQ(heard, std::vector<std::string>{"click ADS_UNLOCK_GAME"}) << "rewarded before the end";
             harness->StepSeconds(0.2);
-            if (c.shows) ASSERT_TRUE(engine::AdsSdk::PressClose());
+            if (c.shows) {
+                ASSERT_TRUE(engine::AdsSdk::PressClose());
+            }
         }
         Answer();
         harness->StepSeconds(6);  // nothing more comes, from this video or the next

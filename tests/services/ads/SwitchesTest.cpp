@@ -41,7 +41,9 @@ TEST_F(SwitchesTest, EachRequestReadsItsSwitch) {
             net.serverUrl = WebTestServer::RefusedUrl("/");
             net.OnGetWebBack.Add([&](bool) { answered = true; });
             net.Init(7, NetParamsExtends::Google);
-            if (c.source == Source::AfterAFailedList) ASSERT_TRUE(StepUntilAnswered(*harness, [&] { return answered; }));
+            if (c.source == Source::AfterAFailedList) {
+                ASSERT_TRUE(StepUntilAnswered(*harness, [&] { return answered; }));
+            }
         }
 
         AdsWrap::ShowBanner();
