@@ -382,11 +382,12 @@ def list_row(kind, path, size, with_icon):
                  active=False),
             node("price", [rect((0.5, 0.5), (130, 70), (30, 0))], [
                 node("diamond", [rect((0, 0.5), (40, 46), (18, 0)), image("Item/20001", raycast=False, aspect=True)]),
-                node("txtCount", [rect((1, 0.5), (84, 60), (-40, 0)), dict(text(34), text="x0")]),
+                node("txtCount", [rect((1, 0.5), (84, 60), (-40, 0)), dict(text(34, WHITE), text="x0")]),
             ], active=False),
         ], active=False),
     ]
-    return node(path.rsplit("/", 1)[-1], [rect((0, 1), size, (0, 0), (0, 1)), image(color=[1, 1, 1, 0]), com], [
+    # Centred, so the body's resting local position is (0, 0), where its entry tween ends.
+    return node(path.rsplit("/", 1)[-1], [rect((0, 1), size, (0, 0)), image(color=[1, 1, 1, 0]), com], [
         node("body", [stretch(), {"type": "ZinTweenPos", "from": [900, 0, 0], "to": [0, 0, 0], "duration": 0.3,
                                   "easeType": "EaseOut"}], children),
     ])

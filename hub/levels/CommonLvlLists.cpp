@@ -13,7 +13,7 @@ bool CommonLvlLists::HasList(OtherGameType type) {
 }
 
 std::vector<std::any> CommonLvlLists::Box(const CommonLvlRows::Rows& rows) {
-    return {rows.begin(), rows.end()};
+    return std::vector<std::any>(rows.begin(), rows.end());
 }
 
 bool CommonLvlLists::Open(OtherGameType type) {
