@@ -430,6 +430,158 @@ LAYOUTS = {"commonpasswindow": commonpasswindow, "exitgamewindow": exitgamewindo
            "commonlvlwindow": commonlvlwindow}
 
 
+# ---- settings and achievements windows ----
+
+# The language drop-down's options, one per LanguageType value in value order, each in its own words so a
+# parent finds theirs whatever is shown now.
+LANGUAGE_NAMES = ["简体中文", "English", "日本語", "한국어", "Nederlands", "繁體中文", "Русский", "العربية",
+                  "Filipino", "Tiếng Việt", "Português", "हिन्दी"]
+
+
+def language_dropdown(path):
+    """The drop-down of settingwindow at path (its own path from the window root)."""
+    item_h = 76
+    item = node("item", [rect((0, 1), (0, item_h), (0, 0), (0.5, 1), anchor_max=(1, 1)),
+                         {"type": "Toggle", "targetGraphic": path + "/template/viewport/content/item/itemBg",
+                          "graphic": path + "/template/viewport/content/item/itemCheck",
+                          "toggleTransition": "None"}], [
+        node("itemBg", [stretch(3), image("panel_inner", "#FFFFFF", sliced=True)]),
+        node("itemCheck", [rect((0, 0.5), (44, 44), (40, 0)), image("check", raycast=False, aspect=True)]),
+        node("itemLabel", [rect((0, 0), (-100, 0), (30, 0), anchor_max=(1, 1)), text(34, INK, "MiddleLeft")]),
+    ])
+    template = node("template", [rect((0, 0), (0, 6 * item_h + 24), (0, -8), (0.5, 1), anchor_max=(1, 0)),
+                                 image("panel", sliced=True),
+                                 {"type": "ScrollRect", "content": path + "/template/viewport/content",
+                                  "viewport": path + "/template/viewport", "horizontal": False,
+                                  "movementType": "Clamped"}], [
+        node("viewport", [stretch(12, pivot=(0, 1)), {"type": "RectMask2D"}, image(color=[1, 1, 1, 0.01])], [
+            node("content", [rect((0, 1), (0, item_h), (0, 0), (0.5, 1), anchor_max=(1, 1))], [item]),
+        ]),
+    ], active=False)
+    return node("pop_LAN", [rect((1, 0.5), (400, 90), (0, 0), (1, 0.5)), image("panel_inner", sliced=True),
+                            {"type": "Dropdown", "template": path + "/template", "captionText": path + "/label",
+                             "itemText": path + "/template/viewport/content/item/itemLabel",
+                             "options": LANGUAGE_NAMES, "value": 1},
+                            {"type": "ZinPopList", "dropDown": path}], [
+        node("label", [rect((0, 0), (-110, 0), (-40, 0), anchor_max=(1, 1)), text(38, INK, "MiddleLeft")]),
+        node("arrow", [dict(rect((1, 0.5), (62, 62), (-42, 0)), rotation=90), image("icon_back", raycast=False)]),
+        template,
+    ])
+
+
+def settingwindow():
+    lan = node("lan", [rect((0.5, 0.5), (660, 110), (0, 40))], [
+        node("icon", [rect((0, 0.5), (96, 96), (48, 0)), image("btn_round_blue", raycast=False)], [
+            node("img", [rect((0.5, 0.5), (56, 56)), image("icon_language", raycast=False, aspect=True)]),
+        ]),
+        node("title", [rect((0, 0.5), (170, 90), (200, 0))] + label("语言", 40, INK, "MiddleLeft")),
+        language_dropdown("tw/lan/pop_LAN"),
+    ])
+    tw = node("tw", [rect((0.5, 0.5), (760, 470), (0, -10)),
+                     {"type": "ZinTweenScale", "from": [0.6, 0.6, 1], "to": [1, 1, 1], "duration": 0.25,
+                      "easeType": "BackOut"}], [
+        node("bg", [stretch(), image("panel", sliced=True)]),
+        node("badge", [rect((0.5, 1), (120, 120), (0, 0)), image("btn_round_yellow", raycast=False)], [
+            node("img", [rect((0.5, 0.5), (70, 70)), image("icon_settings", raycast=False, aspect=True)]),
+        ]),
+        node("title", [rect((0.5, 1), (600, 70), (0, -100))] + label("设置", 50)),
+        node("line", [rect((0.5, 1), (640, 6), (0, -142)), image("bar_bg", "#F3C98B", sliced=True, raycast=False)]),
+        lan,
+        button("btnPrivateUrl", (0, -130), (400, 100), "btn_blue", "隐私政策", 36),
+        round_button("btnClose", (1, 1), (-36, -36), "btn_round_red", "icon_close"),
+    ])
+    return window("settingwindow", [tw])
+
+
+def achievement_item():
+    """One step of the list: its kind, title, bar, reward, and the collect marks (btnGetGoList)."""
+    p = "bg (1)/listTask/item/root/"
+    return node("item", [rect((0, 1), (940, 124)),
+                         {"type": "AchievementListItem", "slider": p + "slider", "txtTitle": p + "txtTitle",
+                          "txtProgress": p + "slider/txtProgress", "txtCount": p + "reward/txtCount",
+                          "icon": p + "reward/iconBox/icon", "btnGetGoList": [p + "shine", p + "btnGet"],
+                          "tween": p[:-1]}], [
+        node("root", [stretch(),
+                      {"type": "ZinTweenPos", "from": [1100, 0, 0], "to": [0, 0, 0], "duration": 0.35,
+                       "easeType": "EaseOut"}], [
+            node("bg", [stretch(2), image("panel_inner", sliced=True)]),
+            node("shine", [stretch(2), image("panel_inner", "#FFE680", sliced=True, raycast=False)], active=False),
+            node("kind", [rect((0, 0.5), (92, 92), (64, 0)), image("btn_round_yellow", raycast=False)], [
+                node("img", [rect((0.5, 0.5), (62, 62)), image("pic/objects/trophy", raycast=False, aspect=True)]),
+            ]),
+            node("txtTitle", [rect((0, 0.5), (460, 50), (360, 24)), text(32, INK, "MiddleLeft")]),
+            node("slider", [rect((0, 0.5), (440, 40), (350, -26)),
+                            {"type": "Slider", "fillRect": p + "slider/fill", "interactable": False}], [
+                node("bg", [stretch(), image("bar_bg", sliced=True, raycast=False)]),
+                node("fill", [stretch(), image("bar_fill", "#7ED957", sliced=True, raycast=False)]),
+                node("txtProgress", [stretch(), text(26, INK)]),
+            ]),
+            node("reward", [rect((1, 0.5), (170, 100), (-290, 0))], [
+                # The icon takes its picture's own size (256 px); the box scales it to the row.
+                node("iconBox", [dict(rect((0, 0.5), (256, 256), (40, 0)), scale=[0.3, 0.3, 1])], [
+                    node("icon", [rect((0.5, 0.5), (256, 256)), image(raycast=False)]),
+                ]),
+                node("txtCount", [rect((0, 0.5), (90, 60), (125, 0)), text(34, INK, "MiddleLeft")]),
+            ]),
+            # No click component: a tap on the row reaches the list item, which collects.
+            node("btnGet", [rect((1, 0.5), (170, 84), (-100, 0)), image("btn_green", sliced=True, raycast=False)], [
+                node("txt", [stretch(10)] + label("领取", 36, WHITE)),
+                node("dot", [rect((1, 1), (34, 34), (-8, -8)), image("red_dot", raycast=False)]),
+            ], active=False),
+        ]),
+    ])
+
+
+def achievementwindow():
+    money = node("money", [rect((1, 0.5), (420, 80), (-220, 0))], [
+        node("diamond", [rect((1, 0.5), (210, 70), (-105, 0)), image("tip_pill", "#FFFFFF", sliced=True)], [
+            node("icon", [rect((0, 0.5), (64, 64), (28, 0)), image("diamond", raycast=False, aspect=True)]),
+            node("txtMoney", [rect((0, 0), (-80, 0), (20, 0), anchor_max=(1, 1)), text(36, INK)]),
+            round_button("btnAddMoney", (1, 0.5), (0, 0), "btn_round_green", "icon_plus", 56),
+        ]),
+        # The hint counter and both add buttons are not used here.
+        node("hint", [rect((0, 0.5), (190, 70), (95, 0)), image("tip_pill", "#FFFFFF", sliced=True)], [
+            node("icon", [rect((0, 0.5), (60, 60), (28, 0)), image("hint", raycast=False, aspect=True)]),
+            node("txtHint", [rect((0, 0), (-80, 0), (20, 0), anchor_max=(1, 1)), text(36, INK)]),
+            round_button("btnAddHint", (1, 0.5), (0, 0), "btn_round_green", "icon_plus", 56),
+        ], active=False),
+    ])
+    money["children"][0]["children"][2]["active"] = False
+    top = node("top", [rect((0, 1), (0, 110), (0, 0), (0.5, 1), anchor_max=(1, 1))], [
+        node("btns", [rect((0, 0.5), (110, 110), (70, 0))], [
+            round_button("btnClose", (0.5, 0.5), (0, 0), "btn_round_red", "icon_back", 96),
+        ]),
+        node("badge", [rect((0.5, 0.5), (84, 84), (-120, 0)), image("pic/objects/trophy", raycast=False, aspect=True)]),
+        node("title", [rect((0.5, 0.5), (240, 90), (30, 0))] + label("成就", 54)),
+        round_button("btnSet", (0, 0.5), (190, 0), "btn_round_blue", "icon_settings", 96),
+        money,
+    ])
+    top["children"][3]["active"] = False
+    content = node("content", [rect((0, 1), (0, 0), (0, 0), (0.5, 1), anchor_max=(1, 1)),
+                               {"type": "VerticalLayoutGroup", "spacing": 14, "childControlHeight": False,
+                                "childForceExpandHeight": False, "childControlWidth": False,
+                                "childForceExpandWidth": False, "childAlignment": "UpperCenter",
+                                "padding": [0, 0, 14, 14]}])
+    listTask = node("listTask", [stretch(16), {"type": "RectMask2D"}, image(color=[1, 1, 1, 0.01]),
+                                 {"type": "ScrollRect", "content": "bg (1)/listTask/content", "horizontal": False,
+                                  "vertical": True, "movementType": "Elastic", "inertia": True},
+                                 {"type": "ZinListViewPlus", "isAutoGetItemSpace": True}],
+                    [content, achievement_item()])
+    return node("achievementwindow", [stretch(), image(color=[0, 0, 0, 0])], [
+        node("bg", [stretch(), image(color="#DFF3FF")], [
+            node("bg", [rect((0, 1), (0, 130), (0, 0), (0.5, 1), anchor_max=(1, 1)),
+                        image(color="#BDE5FF", raycast=False)]),
+        ]),
+        # 120 units free above for the top bar, 20 below.
+        node("bg (1)", [rect((0.5, 0), (1000, -140), (0, -50), anchor_max=(0.5, 1)), image("panel", sliced=True)],
+             [listTask]),
+        node("topMenu", [stretch()], [top]),
+    ])
+
+
+LAYOUTS.update({"settingwindow": settingwindow, "achievementwindow": achievementwindow})
+
+
 def main(argv):
     out = os.path.join(ROOT, "content")
     if len(argv) == 2 and argv[0] == "--out":
