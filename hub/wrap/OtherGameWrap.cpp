@@ -28,6 +28,8 @@
 #include "hub/levels/CommonLvlLists.h"
 #include "hub/levels/CommonLvlRows.h"
 #include "hub/lists/CommonLvlWindow.h"
+#include "hub/maps/OtherGameMapMgr.h"
+#include "hub/skins/OtherGameSkinMgr.h"
 #include "hub/slots/HubSlots.h"
 #include "ui/lists/ZinListItem.h"
 #include "ui/message/MessageBoxManager.h"
@@ -355,10 +357,7 @@ void OtherGameWrap::ClickUnlockMap(const std::shared_ptr<OtherGameMaps>& map) {
     const int id = map->id;
     UnlockDialog::Ask(
         UnlockDialog::Map, map->unlock_item == -1, map->unlock_item, map->unlock_value, [id] { cacheUnlockMap = id; },
-        [id] {
-            // FIXME: recorded by the map manager once it is built.
-            engine::LogWarning(engine::Concat("OtherGameWrap: map ", id, " paid for; no map manager yet"));
-        });
+        [id] { OtherGameMapMgr::inst().UnlockMap(id); });
 }
 
 void OtherGameWrap::ClickUnlockSkin(const std::shared_ptr<OtherGameSkins>& skin) {
@@ -369,9 +368,5 @@ void OtherGameWrap::ClickUnlockSkin(const std::shared_ptr<OtherGameSkins>& skin)
     const std::string key = skin->key;
     UnlockDialog::Ask(
         UnlockDialog::Skin, skin->unlock_item == -1, skin->unlock_item, skin->unlock_value,
-        [key] { cacheUnlockSkin = key; },
-        [key] {
-            // FIXME: recorded by the skin manager once it is built.
-            engine::LogWarning(engine::Concat("OtherGameWrap: skin ", key, " paid for; no skin manager yet"));
-        });
+        [key] { cacheUnlockSkin = key; }, [key] { OtherGameSkinMgr::inst().UnlockSkin(key); });
 }
