@@ -6,9 +6,12 @@
 #include "core/table/EnglishAlphabet.h"
 #include "engine/base/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/storage/Prefs.h"
 #include "hub/launchers/AnimalChessWrap.h"
+#include "hub/launchers/DollCatcherWrap.h"
 #include "hub/launchers/OtherGameWrapAuto.h"
 #include "hub/launchers/YouDoIGuestWrap.h"
+#include "hub/maps/OtherGameMapMgr.h"
 #include "hub/windows/CommonPassWindow.h"
 #include "tests/hub/HubFixture.h"
 #include "tests/hub/StartSlots.h"
@@ -119,6 +122,69 @@ TEST_F(LaunchersTest, TwoSeatGamesOpenTheSeatWindowThenTheGame) {
     slots.seatStart(slots.seatDefaults);
     EXPECT_EQ(slots.Take(), (std::vector<std::string>{"SharpChessWindow 2"}));
     EXPECT_EQ(entered, (std::vector<int>{13, 16}));
+}
+
+// Maps of groups 1 (snakes) and 2 (ludo): `snakes` and `ludo` of them.
+void Maps(int snakes, int ludo) {
+    OtherGameMapsList::inst().list.clear();
+    int id = 1;
+    for (auto [group, count] : {std::pair{1, snakes}, std::pair{2, ludo}})
+        for (int i = 0; i < count; ++i) {
+            auto map = std::make_shared<OtherGameMaps>();
+            map->id = id++;
+            map->group = group;
+            OtherGameMapsList::inst().list.push_back(map);
+        }
+}
+
+TEST_F(LaunchersTest, LudoOffersItsMapsOnlyWhenThereIsAChoice) {
+    const std::vector<std::string> seats = {"100 head1_0 00", "000 head1_1 00", "111 head2_8 00", "110 head2_0 00"};
+    struct Case {
+        int maps;
+        int savedMap;
+        std::vector<std::string> afterSeats;
+    };
+    for (const Case& c : {Case{1, 0, {"LudoChessWindow 4 0"}}, Case{2, 0, {"ChessMapSelectWindow 0 2"}},
+                          Case{3, 2, {"ChessMapSelectWindow 2 3"}}}) {
+        SingletonRegistry::ResetForTests();
+        Maps(1, c.maps);
+        engine::Prefs::SetInt("LUDO_MAP_KEY", c.savedMap);
+        entered.clear();
+        OtherGameWrapAuto::JumpGame(Type::FlyChess, 5);
+        const std::string text = c.maps > 1 ? "Select Map" : "Start";
+        EXPECT_EQ(slots.Take(), (std::vector<std::string>{"ChessPlayerSelectWindow LudoChess " + text + " - 0 2"}));
+        EXPECT_EQ(Seats(slots.seatDefaults), seats);
+        EXPECT_EQ(entered, (std::vector<int>{15}));
+        slots.seatStart(slots.seatDefaults);
+        EXPECT_EQ(slots.Take(), c.afterSeats) << c.maps;
+        if (c.maps > 1) {
+            slots.mapChosen(1);
+            EXPECT_EQ(slots.Take(), (std::vector<std::string>{"LudoChessWindow 4 1"}));
+        }
+    }
+    // Without maps: logged, nothing opens, no event.
+    SingletonRegistry::ResetForTests();
+    Maps(2, 0);
+    entered.clear();
+    OtherGameWrapAuto::JumpGame(Type::FlyChess, 0);
+    EXPECT_TRUE(slots.Take().empty());
+    EXPECT_TRUE(entered.empty());
+    EXPECT_TRUE(Logged("没有地图配置"));
+}
+
+TEST_F(LaunchersTest, SnakesAlwaysOfferTheMapWindow) {
+    for (int maps : {1, 0}) {
+        SingletonRegistry::ResetForTests();
+        Maps(maps, 3);
+        OtherGameWrapAuto::JumpGame(Type::SnakeChess, 0);
+        EXPECT_EQ(slots.Take(), (std::vector<std::string>{"ChessPlayerSelectWindow SnakeChess Select Map - 0 1"}));
+        EXPECT_EQ(Seats(slots.seatDefaults),
+                  (std::vector<std::string>{"100 head1_0 00", "000 head1_1 00", "111 head2_8 00", "010 head2_0 00"}));
+        slots.seatStart(slots.seatDefaults);
+        EXPECT_EQ(slots.Take(), (std::vector<std::string>{"ChessMapSelectWindow 0 " + std::to_string(maps)}));
+        slots.mapChosen(0);
+        EXPECT_EQ(slots.Take(), (std::vector<std::string>{"SnakeChessWindow 4 0"}));
+    }
 }
 
 TEST_F(LaunchersTest, FindUnitOpensTheLetterOfThePickedRow) {

@@ -13,8 +13,13 @@
 #include "hub/catalogue/ItemMgrWrap.h"
 #include "hub/entry/OtherGameEntry.h"
 #include "hub/levels/CommonLvlData.h"
+#include "hub/lists/CommonGameGroupWindow.h"
+#include "hub/maps/MapSelectComponent.h"
+#include "hub/maps/OtherGameMapMgr.h"
+#include "hub/skins/OtherGameSkinMgr.h"
 #include "tests/hub/HubFixture.h"
 #include "tests/hub/StartSlots.h"
+#include "tests/hub/maps/MapSkinRows.h"
 #include "ui/lists/ZinListItem.h"
 #include "ui/window/Window.h"
 
@@ -94,16 +99,33 @@ TEST_F(RewardRoutingTest, EachRewardTypeUnlocksItsOwnPendingRequest) {
     slots.Video(OtherGameWrap::RewardAdTypeGame);
     EXPECT_EQ(bus.Take(), (std::vector<std::string>{"OtherGame_UNLOCK_GAME 8"}));
 
+    // Skins and maps, through the questions the pickers open.
+    UseTestMapAndSkinRows();
+    SlotRecorder ads;
+    ASSERT_TRUE(slots.dollSkinUnlock && slots.chessSkinUnlock);
+    ASSERT_TRUE(MapSelectComponent::OnNeedUnlockMap);
+    slots.dollSkinUnlock(OtherGameSkinMgr::inst().GetSkinData("head_fox"));
+    AnswerBox(true);
+    MapSelectComponent::OnNeedUnlockMap(OtherGameMapMgr::inst().GetMapData(3));
+    AnswerBox(true);
+    EXPECT_EQ(ads.Take(), (std::vector<std::string>{"ShowVideoWhenUnFillReload 7 ADS_UNLOCK_SKIN",
+                                                    "ShowVideoWhenUnFillReload 8 ADS_UNLOCK_MAP"}));
+    EXPECT_FALSE(OtherGameSkinMgr::inst().IsUnlock("head_fox"));
+    slots.Video(OtherGameWrap::RewardAdSkin);
+    EXPECT_TRUE(OtherGameSkinMgr::inst().IsUnlock("head_fox"));
+    EXPECT_FALSE(OtherGameMapMgr::inst().IsUnlock(3));
+    slots.Video(OtherGameWrap::RewardAdMap);
+    EXPECT_TRUE(OtherGameMapMgr::inst().IsUnlock(3));
+
     // Word groups go to the English side.
-    SlotRecorder english;
     OtherGameWrap::cacheUnlockWordGroup = 42;
     slots.Video(OtherGameWrap::RewardAdWordGroup);
-    EXPECT_EQ(english.Take(), (std::vector<std::string>{"UnlockGroupForce 42"}));
+    EXPECT_EQ(ads.Take(), (std::vector<std::string>{"UnlockGroupForce 42"}));
 
     // Types of other listeners change nothing here.
     for (int other : {0, 1, 2, 3, 4, 10, -1}) slots.Video(other);
     EXPECT_TRUE(bus.Take().empty());
-    EXPECT_TRUE(english.Take().empty());
+    EXPECT_TRUE(ads.Take().empty());
 }
 
 TEST_F(RewardRoutingTest, BoughtGoodsAreCreditedOncePerItemAndFailuresShowTheirTip) {
@@ -208,6 +230,28 @@ TEST_F(RewardRoutingTest, TheEnglishGroupHasItsOwnWindowAndALaunchMarksTheGameSe
                                    OtherGameMgr::OtherGameEntry::OGEntry_MoreFunGroup);
     EXPECT_EQ(slots.Take(), (std::vector<std::string>{"EnglishGameGroupWindow 2"}));
     EXPECT_EQ(Analytics().back(), "OGEntry_MoreFunGroup");
+
+    // Any other group opens the group window: a locked game asks for its price, an open one launches.
+    auto locked = std::make_shared<OtherGame>();
+    locked->id = static_cast<int>(Type::DragLine);
+    locked->unlock_item = 20001;
+    locked->unlock_value = 30;
+    auto open = std::make_shared<OtherGame>();
+    open->id = static_cast<int>(Type::DragLine);
+    OtherGameWrap::OnJumpGameGroup(OtherGameGroupType::CasualGameGroup, {locked, open},
+                                   OtherGameMgr::OtherGameEntry::OGEntry_IconGroupBtn);
+    Step();
+    CommonGameGroupWindow* window = CommonGameGroupWindow::inst();
+    ASSERT_TRUE(window->isShowing);
+    EXPECT_EQ(window->datas.size(), 2u);
+    window->OnClickItem(locked);
+    EXPECT_EQ(TopBoxText(), "Spend [Diamond] x30 to unlock this game?");
+    AnswerBox(false);
+    EXPECT_TRUE(slots.Take().empty());
+    window->OnClickItem(open);
+    window->OnClickItem(nullptr);
+    EXPECT_EQ(slots.Take(), (std::vector<std::string>{"DragLineWindow 1"}));
+    EXPECT_EQ(Analytics().back(), "OGEntry_IconGroupBtn");
 
     bus.Listen(UserDataHelper::OtherGameNewSee);
     OtherGameMgr::inst().JumpGame(Type::LinkLine, 3, OtherGameMgr::OtherGameEntry::OGEntry_IconBtn);
