@@ -99,6 +99,20 @@ TEST_F(Regeneration, SudokuPuzzlesMatchTheCommittedOnes) {
 #endif
 }
 
+TEST_F(Regeneration, BoardsMatchTheCommittedOnes) {
+#ifndef BRAMBLY_ROADGEN
+    GTEST_SKIP() << "the road generator is not part of this build";
+#else
+    if (!fs::exists(BRAMBLY_ROADGEN)) GTEST_SKIP() << "the road generator is not built";
+    const fs::path listing = out_ / "written.txt";
+    Run(std::string("'") + BRAMBLY_ROADGEN + "' --out '" + out_.string() + "'", listing);
+    std::vector<std::string> written;
+    std::ifstream in(listing);
+    for (std::string line; std::getline(in, line);) written.push_back(line);
+    ExpectSame(written);
+#endif
+}
+
 TEST_F(Regeneration, WeightLevelsMatchTheCommittedOnes) {
 #ifndef BRAMBLY_WEIGHTLVLS
     GTEST_SKIP() << "the weight level generator is not part of this build";

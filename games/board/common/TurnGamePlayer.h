@@ -6,8 +6,12 @@
 #include <memory>
 
 #include "engine/base/Event.h"
+#include "games/board/common/ChessPlayerSet.h"
 
 class AiAgent;
+class TurnGamePlayer;
+
+using TurnGamePlayerPtr = std::shared_ptr<TurnGamePlayer>;
 
 class TurnGamePlayer {
 public:
@@ -23,6 +27,10 @@ public:
     // Raised by SetGroup with the new side.
     engine::Event<int> OnSetGroup;
 
+    // A participant for the seat at index of the seat list: index and side = index, isComputer = the seat's
+    // isRobot, the seat record in extObj. None for a missing seat or one not selected.
+    static TurnGamePlayerPtr FromSeat(const ChessPlayerSetPtr& seat, int index);
+
     // The side or colour; -1 while not assigned.
     int group() const { return group_; }
     void SetGroup(int g);
@@ -30,5 +38,3 @@ public:
 private:
     int group_ = -1;
 };
-
-using TurnGamePlayerPtr = std::shared_ptr<TurnGamePlayer>;

@@ -1,0 +1,42 @@
+#include "BoardJson.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// Whole numbers are written without a fraction.
+Json Number(double v) {
+    return v == std::floor(v) ? Json(static_cast<long long>(v)) : Json(v);
+}
+
+}  // namespace
+
+Json BoardJson::Object(const std::string& name, double x, double y, double w, double h) {
+    Json o;
+    o["name"] = name;
+    o["layer"] = 5;
+    o["components"] = Json::array(
+        {Json{{"type", "RectTransform"}, {"anchoredPosition", {Number(x), Number(y)}},
+              {"sizeDelta", {Number(w), Number(h)}}}});
+    return o;
+}
+
+Json BoardJson::Tile(const std::string& name, double x, double y, double size, const std::string& color) {
+    Json o = Object(name, x, y, size, size);
+    AddComponent(o, Json{{"type", "Image"}, {"color", color}, {"raycastTarget", false}});
+    return o;
+}
+
+void BoardJson::AddComponent(Json& object, Json component) {
+    object["components"].push_back(std::move(component));
+}
+
+void BoardJson::AddChild(Json& object, Json child) {
+    if (!object.contains("children")) object["children"] = Json::array();
+    object["children"].push_back(std::move(child));
+}
+
+std::string BoardJson::Text(const Json& layout) {
+    return layout.dump(1) + "\n";
+}

@@ -1,0 +1,53 @@
+#include "SnakeBoard.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr double kCell = 56;
+constexpr double kTile = 54;
+
+bool StartsAt(const std::vector<SnakeBoard::Jump>& jumps, int pos) {
+    return std::any_of(jumps.begin(), jumps.end(), [pos](const SnakeBoard::Jump& j) { return j.from == pos; });
+}
+
+bool Has(const std::vector<int>& list, int v) {
+    return std::find(list.begin(), list.end(), v) != list.end();
+}
+
+}  // namespace
+
+Json SnakeBoard::Build(const std::string& name, const Specials& specials) {
+    Json root = BoardJson::Object(name, 0, 0, kW * kCell + 16, kW * kCell + 16);
+    BoardJson::AddComponent(root, Json{{"type", "Image"}, {"color", "#F3C98B"}, {"raycastTarget", false}});
+
+    Json road = BoardJson::Object("road", 0, 0, kW * kCell, kW * kCell);
+    Json grids = Json::array();
+    for (int pos = 1; pos <= kCells; ++pos) {
+        const int row = (pos - 1) / kW;
+        int col = (pos - 1) % kW;
+        if (row % 2 == 1) col = kW - 1 - col;
+        const char* color = (row + col) % 2 == 0 ? "#FFF7E8" : "#FFFFFF";
+        if (StartsAt(specials.ladders, pos)) color = "#7ED957";
+        if (StartsAt(specials.snakes, pos)) color = "#FF6F6F";
+        if (Has(specials.stops, pos)) color = "#6B4226";
+        if (Has(specials.agains, pos)) color = "#FFD84D";
+        const std::string cell = "c" + std::to_string(pos);
+        BoardJson::AddChild(road, BoardJson::Tile(cell, (col - 4.5) * kCell, (row - 4.5) * kCell, kTile, color));
+        grids.push_back("road/" + cell);
+    }
+    Json jumps = Json::array();
+    for (const auto* list : {&specials.ladders, &specials.snakes})
+        for (const Jump& j : *list) jumps.push_back(Json{{"x", j.from}, {"y", j.to}});
+    BoardJson::AddComponent(road, Json{{"type", "ChessRoad"},
+                                       {"maxDice", 6},
+                                       {"w", kW},
+                                       {"grids", grids},
+                                       {"jumpPaths", jumps},
+                                       {"stopPaths", specials.stops},
+                                       {"againPaths", specials.agains},
+                                       {"parentOffset", {0, 0, 0}}});
+    BoardJson::AddChild(root, std::move(road));
+    return root;
+}
