@@ -38,6 +38,15 @@ int ChessRoadData::GetRingIndex(int pos) const {
     return ringIndex[static_cast<std::size_t>(cell)];
 }
 
+std::vector<int> ChessRoadData::SnakeOrder(int count, int w) {
+    std::vector<int> order;
+    for (int i = 0; i < count; ++i) order.push_back(i);
+    if (w <= 0) return order;
+    for (int row = 1; (row + 1) * w <= count; row += 2)
+        std::reverse(order.begin() + row * w, order.begin() + (row + 1) * w);
+    return order;
+}
+
 const ChessJumpPath* ChessRoadData::FirstJumpAt(int pos) const {
     auto it = std::find_if(jumpPaths.begin(), jumpPaths.end(), [pos](const ChessJumpPath& j) { return j.x == pos; });
     return it == jumpPaths.end() ? nullptr : &*it;

@@ -36,6 +36,10 @@ public:
     int GetCurJumpPos(int pos) const;
     // The ring index of the cell under position pos; -1 off the ring or off the road.
     int GetRingIndex(int pos) const;
+    // The serpentine order of a board's cells laid out in rows of w: entry i is the cell that becomes the i-th.
+    // Every odd row (the second, fourth, ...) runs backwards; even rows and a trailing partial row keep their
+    // order. The plain order for w of 0 or less.
+    static std::vector<int> SnakeOrder(int count, int w);
     // A chain of more jumps than the road has can only be a cycle.
     bool IsJumpCycle(int jumpsInARow) const { return jumpsInARow > static_cast<int>(jumpPaths.size()); }
 

@@ -5,7 +5,7 @@ void TurnGamePlayer::SetGroup(int g) {
     OnSetGroup.Invoke(g);
 }
 
-TurnGamePlayerPtr TurnGamePlayer::FromSeat(const ChessPlayerSetPtr& seat, int index) {
+TurnGamePlayerPtr TurnGamePlayer::FromSeat(const std::shared_ptr<ChessPlayerSet>& seat, int index) {
     if (!seat || !seat->isSelect) return nullptr;
     auto p = std::make_shared<TurnGamePlayer>();
     p->index = index;

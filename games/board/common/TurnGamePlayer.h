@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/base/Event.h"
-#include "games/board/common/ChessPlayerSet.h"
+#include "hub/records/ChessPlayerSet.h"
 
 class AiAgent;
 class TurnGamePlayer;
@@ -29,7 +29,7 @@ public:
 
     // A participant for the seat at index of the seat list: index and side = index, isComputer = the seat's
     // isRobot, the seat record in extObj. None for a missing seat or one not selected.
-    static TurnGamePlayerPtr FromSeat(const ChessPlayerSetPtr& seat, int index);
+    static TurnGamePlayerPtr FromSeat(const std::shared_ptr<ChessPlayerSet>& seat, int index);
 
     // The side or colour; -1 while not assigned.
     int group() const { return group_; }

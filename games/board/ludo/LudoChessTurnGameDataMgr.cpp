@@ -5,7 +5,7 @@
 #include "games/board/ludo/LudoChessAi.h"
 #include "games/board/ludo/LudoChessMgr.h"
 
-void LudoChessTurnGameDataMgr::ResetChessMgr(const std::vector<ChessPlayerSetPtr>& seats,
+void LudoChessTurnGameDataMgr::ResetChessMgr(const ChessPlayerSets& seats,
                                              const AiAgent::Later& later) {
     DropAgents();
     players.clear();

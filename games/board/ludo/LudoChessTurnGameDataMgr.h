@@ -8,7 +8,7 @@
 #include "engine/base/Event.h"
 #include "games/board/common/AiAgent.h"
 #include "games/board/common/ChessData.h"
-#include "games/board/common/ChessPlayerSet.h"
+#include "hub/records/ChessPlayerSet.h"
 #include "games/board/common/TurnGamePlayer.h"
 
 class LudoChessTurnGameDataMgr {
@@ -27,7 +27,7 @@ public:
 
     // New participants for the seats: index and side = the seat's place in the list, the seat record in extObj,
     // a LudoChessAi waiting through later for a computer seat.
-    void ResetChessMgr(const std::vector<ChessPlayerSetPtr>& seats, const AiAgent::Later& later);
+    void ResetChessMgr(const ChessPlayerSets& seats, const AiAgent::Later& later);
     // Entry i exists and has not brought all its pieces home.
     bool IsCanCtrl(int i) const;
     void SetCurPlayer(const TurnGamePlayerPtr& player) { curPlayer = player; }

@@ -5,7 +5,7 @@
 #include "games/board/snake/SnakeChessAi.h"
 #include "games/board/snake/SnakeChessMgr.h"
 
-void SnakeChessTurnGameDataMgr::ResetChessMgr(const std::vector<ChessPlayerSetPtr>& seats,
+void SnakeChessTurnGameDataMgr::ResetChessMgr(const ChessPlayerSets& seats,
                                               const AiAgent::Later& later) {
     DropAgents();
     players.clear();

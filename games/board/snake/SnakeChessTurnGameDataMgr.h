@@ -6,7 +6,7 @@
 
 #include "engine/base/Event.h"
 #include "games/board/common/AiAgent.h"
-#include "games/board/common/ChessPlayerSet.h"
+#include "hub/records/ChessPlayerSet.h"
 #include "games/board/common/TurnGamePlayer.h"
 
 class SnakeChessTurnGameDataMgr {
@@ -24,7 +24,7 @@ public:
 
     // New participants for the seats: index and side = the seat's place in the list, the seat record in extObj,
     // a SnakeChessAi waiting through later for a computer seat.
-    void ResetChessMgr(const std::vector<ChessPlayerSetPtr>& seats, const AiAgent::Later& later);
+    void ResetChessMgr(const ChessPlayerSets& seats, const AiAgent::Later& later);
     void SetCurPlayer(const TurnGamePlayerPtr& player) { curPlayer = player; }
     // Entry idx exists and has not finished.
     bool IsCanCtrl(int idx) const;
