@@ -1,14 +1,34 @@
 #include "hub/wrap/OtherGameWrap.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "core/dormant/AnalyticsMgr.h"
+#include "core/economy/ItemManager.h"
+#include "core/economy/MoneyManager.h"
+#include "core/events/EventBroader.h"
+#include "core/language/LanguageManager.h"
+#include "core/pools/ObjectPoolManager.h"
+#include "core/table/Recharge.h"
+#include "core/tasks/RedPointManager.h"
+#include "core/web/NetParamsExtends.h"
+#include "core/web/NetTimeMgr.h"
 #include "engine/base/Log.h"
+#include "engine/resources/Asset.h"
+#include "engine/resources/Resources.h"
+#include "hub/catalogue/ItemMgrWrap.h"
+#include "hub/catalogue/OtherGameDailyTaskMgr.h"
 #include "hub/catalogue/OtherGameMgr.h"
+#include "hub/catalogue/UserDataHelper.h"
 #include "hub/dialogs/UnlockDialog.h"
+#include "hub/driver/OtherGameDriver.h"
+#include "hub/entry/OtherGameEntry.h"
+#include "hub/launchers/OtherGameWrapAuto.h"
 #include "hub/levels/CommonLvlData.h"
 #include "hub/slots/HubSlots.h"
 #include "ui/lists/ZinListItem.h"
+#include "ui/message/MessageBoxManager.h"
+#include "ui/window/WindowManager.h"
 
 void OtherGameWrap::SendEvent(const std::string& key) {
     AnalyticsMgr::inst().SendEvent(key);
@@ -83,4 +103,224 @@ void OtherGameWrap::ClickWordGroupItemCommonLogic(int idOrigin, std::function<vo
     UnlockDialog::Ask(
         UnlockDialog::WordGroup, group->unlock_item < 0, group->unlock_item, group->unlock_value,
         [id] { cacheUnlockWordGroup = id; }, [id] { HubSlots::EnglishWordMgr::UnlockGroupForce(id); });
+}
+
+namespace {
+
+constexpr float kTipSeconds = 1.5f;
+constexpr int kHintsId = 20002;
+constexpr int kClawCoinsId = 20003;
+constexpr int kExchangeDiamonds = 1;
+constexpr int kExchangeCoins = 100;
+// ShopGoodsMgr.BuyResult.
+constexpr int kBuySuccess = 0;
+constexpr int kBuyMoneyShort = 1;
+constexpr int kBuyNoneLeft = 2;
+constexpr int kBuyNoGoods = 3;
+constexpr std::string_view kDefaultPrivacyUrl = "https://brambly.example/privacy";
+
+void Tip(std::string_view key) {
+    MessageBoxManager::inst().ShowMessageTip(LanguageManager::inst().GetTxt(key), kTipSeconds);
+}
+
+bool WebAddress(std::string_view url) {
+    return (url.starts_with("https://") && url.size() > 8) || (url.starts_with("http://") && url.size() > 7);
+}
+
+std::string LoadPrivacyUrl() {
+    std::string url(kDefaultPrivacyUrl);
+    auto asset = engine::Resources::TryLoad<engine::TextAsset>("settings");
+    if (!asset) return url;
+    auto j = nlohmann::json::parse(asset->text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return url;
+    auto it = j.find("privacyUrl");
+    if (it == j.end()) return url;
+    // Opened in the browser: only web pages.
+    if (it->is_string() && WebAddress(it->get_ref<const std::string&>())) return it->get<std::string>();
+    engine::LogError(engine::Concat("OtherGameWrap: \"privacyUrl\" is not an http or https address; using ", url));
+    return url;
+}
+
+// The remote switches' gift data goes to the gifts.
+void HandGiftData(bool) {
+    const std::string& gift = NetParamsExtends::inst().extNoVer;
+    if (!gift.empty()) HubSlots::GiftMgr::SetData(gift);
+}
+
+}  // namespace
+
+const std::string& OtherGameWrap::ServerTimeURL() {
+    return NetTimeMgr::makerTimeUrl;
+}
+
+const std::string& OtherGameWrap::PrivatePolice() {
+    static const std::string url = LoadPrivacyUrl();
+    return url;
+}
+
+void OtherGameWrap::Init() {
+    if (isInit) return;
+    isInit = true;
+    auto step = [](std::string_view name) { OtherGameEntry::Record(name); };
+
+    step("NetTimeMgr::url");
+    NetTimeMgr::url = ServerTimeURL();
+
+    step("OtherGameMgr::Init");
+    OtherGameMgr::inst().Init();
+    step("OtherGameDailyTaskMgr::Init");
+    OtherGameDailyTaskMgr::inst().Init();
+    step("EnglishGameMgr::Init");
+    HubSlots::EnglishGameMgr::Init();
+
+    step("OtherGameDriver.CanShowBanner");
+    OtherGameDriver::CanShowBanner = [] { return !WindowManager::inst().IsShowingExactly("MoreFunWindow"); };
+
+    step("AdsWrap.OnLookVideo");
+    HubSlots::AdsWrap::OnLookVideoAdd(&OtherGameWrap::OnLookVideo);
+    step("AdsWrap.OnClickShowVideo");
+    HubSlots::AdsWrap::OnClickShowVideo([](const std::string& entry) { SendEvent(entry); });
+
+    step("RedPointManager::SetRedPoint");
+    for (const auto& [type, row] : OtherGameMgr::inst().games)
+        if (row) RedPointManager::inst().SetRedPoint(row->redPoint, UserDataHelper::GetOtherGameSeeState(type) == 0);
+
+    step("OtherGameMgr.JumpGameGroupEvent");
+    OtherGameMgr::inst().JumpGameGroupEvent = &OtherGameWrap::OnJumpGameGroup;
+    step("OtherGameMgr.JumpGameEvent");
+    OtherGameMgr::inst().JumpGameEvent = &OtherGameWrap::OnJumpGame;
+
+    step("ChessSkinSelectComponent.OnNeedUnlockSkin");
+    step("DollHeadSelectWindow.OnNeedUnlockSkin");
+    step("MapSelectComponent.OnNeedUnlockMap");
+
+    // The entry assigns its own handler afterwards, which drops this one.
+    step("NetParamsExtends.OnGetWebBack");
+    NetParamsExtends::inst().OnGetWebBack.Add(&HandGiftData);
+
+    step("MoreFunWindow.OnShowEvent");
+    step("ShopWindow.OnShowEvent");
+    HubSlots::ShopWindow::OnShowEvent([](const std::string& entry) { SendEvent(entry); });
+
+    step("ShopGoodsMgr.OnBuyByMoney");
+    HubSlots::ShopGoodsMgr::OnBuyByMoney([](int moneyType, const std::string& key) {
+        if (moneyType == MoneyManager::Money1) SendEvent(key);
+    });
+
+    step("EventBroader.OtherGameNewOpen_Key_");
+    EventBroader::inst().AddEvent(UserDataHelper::OtherGameNewSee, &OtherGameWrap::onGameSee);
+}
+
+void OtherGameWrap::OpenGetMoneyWindow(int moneyType, std::function<void()> DoHideEvent, const std::string& entry) {
+    if (CanBuyInShop(ItemMgrWrap::MoneyTypeToItemId(moneyType))) {
+        OpenGetDiamondWindow(std::move(DoHideEvent), entry);
+        return;
+    }
+    auto& lang = LanguageManager::inst();
+    const std::string question =
+        UnlockDialog::Fill(lang.GetTxt("是否花费[{0}]x{1}兑换[{2}]x{3}"),
+                           {ItemMgrWrap::GetItemName(ItemMgrWrap::kDiamondId), std::to_string(kExchangeDiamonds),
+                            ItemMgrWrap::GetItemName(kClawCoinsId), std::to_string(kExchangeCoins)});
+    MessageBoxManager::inst().ShowMessageBox(question, std::nullopt, [] {
+        if (ItemMgrWrap::UseItem(ItemMgrWrap::kDiamondId, kExchangeDiamonds, CHANGE_COINT, true, true))
+            ItemMgrWrap::AddItem(kClawCoinsId, kExchangeCoins);
+    });
+}
+
+void OtherGameWrap::onGameSee(const std::any& obj) {
+    const auto* type = std::any_cast<OtherGameType>(&obj);
+    if (!type) return;
+    if (auto row = OtherGameMgr::inst().GetGame(*type)) RedPointManager::inst().SetRedPoint(row->redPoint, false);
+}
+
+void OtherGameWrap::OnJumpGameGroup(OtherGameGroupType group, const OtherGameMgr::GameList& games,
+                                    OtherGameMgr::OtherGameEntry entry) {
+    if (group == OtherGameGroupType::EnglishGameGroup) {
+        SendEvent(OtherGameMgr::EntryName(entry));
+        HubSlots::EnglishGameGroupWindow::SetDataAndShow(games);
+        return;
+    }
+    engine::LogError("OtherGameWrap: the group window is not built yet");
+}
+
+void OtherGameWrap::OnJumpGame(OtherGameType type, int lvl, OtherGameMgr::OtherGameEntry entry) {
+    ObjectPoolManager::inst().ReturnAllObjes<CommonLvlData>();
+    SendEvent(OtherGameMgr::EntryName(entry));
+    const int number = static_cast<int>(type);
+    if (number >= 1 && number <= 9) {
+        engine::LogError("OtherGameWrap: the level lists are not built yet");
+    } else {
+        OtherGameWrapAuto::JumpGame(type, lvl);
+    }
+    if (UserDataHelper::GetOtherGameSeeState(type) != 1) UserDataHelper::SetOtherGameSee(type);
+}
+
+void OtherGameWrap::OnLookVideo(int videoType) {
+    auto& mgr = OtherGameMgr::inst();
+    switch (videoType) {
+        case RewardAdType:
+            mgr.UnlockLvl(cacheAdLvlType, cacheAdLvl);
+            break;
+        case RewardAdTypeGame:
+            mgr.UnlockGame(cacheAdType);
+            break;
+        case RewardAdSkin:
+            break;
+        case RewardAdMap:
+            break;
+        case RewardAdWordGroup:
+            HubSlots::EnglishWordMgr::UnlockGroupForce(cacheUnlockWordGroup);
+            break;
+        default:
+            // Other listeners answer their own types (the sudoku window's 1, the shop's video goods).
+            break;
+    }
+}
+
+void OtherGameWrap::OnBuySuccess(const std::string& productId) {
+    if (productId == "no_ad") {
+        HubSlots::AdsWrap::SetIsNoAds(true);
+        if (WindowManager::inst().IsShowingExactly("ShopWindow")) HubSlots::ShopWindow::freshListData(true);
+        return;
+    }
+    for (const auto& row : RechargeList::inst().list) {
+        if (!row || row->payIdAndroid != productId) continue;
+        auto& money = MoneyManager::inst();
+        money.AddMoney(row->value, MoneyManager::Money1);
+        money.Save();
+        return;
+    }
+    engine::LogWarning(engine::Concat("OtherGameWrap: no recharge row for the purchase \"", productId, "\""));
+}
+
+void OtherGameWrap::OnShopBuy(int result, int goodsId) {
+    switch (result) {
+        case kBuySuccess: {
+            auto goods = HubSlots::ShopGoodsMgr::GetGoods(goodsId);
+            if (!goods) {
+                engine::LogError(engine::Concat("OtherGameWrap: bought goods ", goodsId, " have no row"));
+                return;
+            }
+            // The three currencies are saved at once; other items are counted.
+            if (goods->item >= ItemMgrWrap::kDiamondId && goods->item <= kClawCoinsId) {
+                ItemMgrWrap::AddItem(goods->item, goods->value);
+            } else {
+                ItemManager::inst().AddItem(goods->item, goods->value);
+            }
+            return;
+        }
+        case kBuyMoneyShort: {
+            auto goods = HubSlots::ShopGoodsMgr::GetGoods(goodsId);
+            if (goods && goods->money_type == MoneyManager::Money1) Tip("钻石不足");
+            return;
+        }
+        case kBuyNoneLeft:
+            Tip("购买次数不足");
+            return;
+        case kBuyNoGoods:
+            Tip("没有这样的物品");
+            return;
+        default:
+            engine::LogError(engine::Concat("OtherGameWrap: unknown shop result ", result));
+    }
 }
