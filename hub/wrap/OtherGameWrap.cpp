@@ -25,6 +25,9 @@
 #include "hub/entry/OtherGameEntry.h"
 #include "hub/launchers/OtherGameWrapAuto.h"
 #include "hub/levels/CommonLvlData.h"
+#include "hub/levels/CommonLvlLists.h"
+#include "hub/levels/CommonLvlRows.h"
+#include "hub/lists/CommonLvlWindow.h"
 #include "hub/slots/HubSlots.h"
 #include "ui/lists/ZinListItem.h"
 #include "ui/message/MessageBoxManager.h"
@@ -323,4 +326,52 @@ void OtherGameWrap::OnShopBuy(int result, int goodsId) {
         default:
             engine::LogError(engine::Concat("OtherGameWrap: unknown shop result ", result));
     }
+}
+
+// ---- Level lists, map and skin questions ----
+
+void OtherGameWrap::CommonHardSet(OtherGameType type, const std::vector<std::string>& hardTitles,
+                                  std::function<void(ZinListItem*)> OnClickItem) {
+    auto build = [type, hardTitles] { return CommonLvlLists::Box(CommonLvlRows::BuildHardRows(type, hardTitles)); };
+    CommonLvlWindow::inst()->SetDataAndShow(
+        build(),
+        [type, OnClickItem = std::move(OnClickItem)](ZinListItem* it) {
+            if (!it) return;
+            ClickLvlItemCommonLogic(
+                it,
+                [it, OnClickItem] {
+                    if (OnClickItem) OnClickItem(it);
+                },
+                type, it->index);
+        },
+        build);
+}
+
+void OtherGameWrap::ClickUnlockMap(const std::shared_ptr<OtherGameMaps>& map) {
+    if (!map) {
+        engine::LogError("OtherGameWrap: ClickUnlockMap without a map");
+        return;
+    }
+    const int id = map->id;
+    UnlockDialog::Ask(
+        UnlockDialog::Map, map->unlock_item == -1, map->unlock_item, map->unlock_value, [id] { cacheUnlockMap = id; },
+        [id] {
+            // FIXME: recorded by the map manager once it is built.
+            engine::LogWarning(engine::Concat("OtherGameWrap: map ", id, " paid for; no map manager yet"));
+        });
+}
+
+void OtherGameWrap::ClickUnlockSkin(const std::shared_ptr<OtherGameSkins>& skin) {
+    if (!skin) {
+        engine::LogError("OtherGameWrap: ClickUnlockSkin without a skin");
+        return;
+    }
+    const std::string key = skin->key;
+    UnlockDialog::Ask(
+        UnlockDialog::Skin, skin->unlock_item == -1, skin->unlock_item, skin->unlock_value,
+        [key] { cacheUnlockSkin = key; },
+        [key] {
+            // FIXME: recorded by the skin manager once it is built.
+            engine::LogWarning(engine::Concat("OtherGameWrap: skin ", key, " paid for; no skin manager yet"));
+        });
 }

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "core/table/OtherGame.h"
+#include "core/table/OtherGameMaps.h"
+#include "core/table/OtherGameSkins.h"
 #include "hub/catalogue/OtherGameGroupType.h"
 #include "hub/catalogue/OtherGameMgr.h"
 #include "hub/catalogue/OtherGameType.h"
@@ -100,4 +102,15 @@ public:
     // An English word-unit item clicked, by the word-group id it shows (idOrigin): an open group runs
     // unLockLogicCustomLogic when given, a locked one asks for its price. An id without a group is logged.
     static void ClickWordGroupItemCommonLogic(int idOrigin, std::function<void()> unLockLogicCustomLogic);
+
+    // ---- Level lists, map and skin questions ----
+    // The difficulty list of a game in the level window: one row per title, priced by the game's difficulty
+    // prices and rebuilt after an unlock. A click on an open row calls OnClickItem with the row's item, on a
+    // locked one asks for its price.
+    static void CommonHardSet(OtherGameType type, const std::vector<std::string>& hardTitles,
+                              std::function<void(ZinListItem*)> OnClickItem);
+    // The unlock question of a locked map or skin. Short of an item the shop sells, the shop is offered;
+    // short of any other item, the shortage tip shows.
+    static void ClickUnlockMap(const std::shared_ptr<OtherGameMaps>& map);
+    static void ClickUnlockSkin(const std::shared_ptr<OtherGameSkins>& skin);
 };
