@@ -211,6 +211,13 @@ LAYOUTS = {"commonpasswindow": commonpasswindow, "exitgamewindow": exitgamewindo
            "playruleogwindow": playruleogwindow, "lockscreenwindow": lockscreenwindow}
 
 
+# ---- board games: their windows and the animal chess rules page ----
+import layouts_board  # noqa: E402
+
+LAYOUTS.update(layouts_board.layouts(sys.modules[__name__]))
+_rules_pager = LAYOUTS["playruleogwindow"]
+LAYOUTS["playruleogwindow"] = lambda: layouts_board.add_rules_page(sys.modules[__name__], _rules_pager())
+
 def main(argv):
     out = os.path.join(ROOT, "content")
     if len(argv) == 2 and argv[0] == "--out":
