@@ -19,9 +19,9 @@ CELL = 98
 GAP = 6
 
 
-def _icon_fitter(h, path, size, sprite=None, children_before=()):
+def _icon_fitter(h, path, size, sprite=None, children_before=(), pos=(0, 0)):
     """A box whose picture keeps its shape inside it; path is the box's path from the window root."""
-    return h.node(path.rsplit("/", 1)[-1], [h.rect((0.5, 0.5), size, (0, 0)),
+    return h.node(path.rsplit("/", 1)[-1], [h.rect((0.5, 0.5), size, pos),
                                             {"type": "AutoIconSizeComponentOG", "selfRtf": path,
                                              "img": path + "/img", "rtfImg": path + "/img"}],
                   list(children_before) + [
@@ -105,14 +105,14 @@ def chessplayerselectwindow(h):
                             {"type": "ChessPlayerSetListItem", "icon": base + "/icon", "iconBg": base + "/iconBg",
                              "input": base + "/input", "toggle": toggle, "robotName": base + "/robotName",
                              "btnHead": base + "/iconBg", "btnHead2": base + "/btnHead2", "maxString": 10}], [
-        h.node("iconBg", [h.rect((0.5, 0.5), (156, 156), (0, 70)), h.image("page_dot"),
+        h.node("iconBg", [h.rect((0.5, 0.5), (156, 156), (0, 70)), h.image(CHESS + "chess_disc"),
                           {"type": "ZinClickComponentOG"}]),
-        _icon_fitter(h, base + "/icon", (124, 124)),
+        _icon_fitter(h, base + "/icon", (118, 118), pos=(0, 70)),
         h.node("btnHead2", [h.rect((0.5, 0.5), (58, 58), (66, 12)), h.image("btn_round_yellow"),
                             {"type": "ZinClickComponentOG"}], [
             h.node("icon", [h.rect((0.5, 0.5), (34, 34)), h.image("icon_settings", raycast=False, aspect=True)]),
         ]),
-        h.node("input", [h.rect((0.5, 0.5), (196, 60), (0, -46)), h.image("tip_pill", "#FFFFFF", sliced=True),
+        h.node("input", [h.rect((0.5, 0.5), (196, 60), (0, -46)), h.image(CHESS + "chess_field", sliced=True),
                          {"type": "InputField", "textComponent": base + "/input/text",
                           "placeholder": base + "/input/placeholder", "characterLimit": 10}], [
             h.node("text", [h.stretch(10), dict(h.text(30), horizontalOverflow="Overflow")]),
@@ -121,7 +121,7 @@ def chessplayerselectwindow(h):
         h.node("robotName", [h.rect((0.5, 0.5), (196, 60), (0, -46))] + h.label("AI Robot", 30), active=False),
         h.node("toggle", [h.rect((0.5, 0.5), (196, 56), (0, -118)), h.image(color=CLEAR),
                           {"type": "Toggle", "isOn": True, "graphic": toggle + "/box/check"}], [
-            h.node("box", [h.rect((0, 0.5), (52, 52), (30, 0)), h.image("page_dot", raycast=False)], [
+            h.node("box", [h.rect((0, 0.5), (52, 52), (30, 0)), h.image(CHESS + "chess_disc", raycast=False)], [
                 h.node("check", [h.rect((0.5, 0.5), (40, 40)), h.image("check", raycast=False, aspect=True)]),
             ]),
             h.node("label", [h.rect((0.5, 0.5), (130, 50), (30, 0))] + h.label("参加", 28)),
@@ -154,7 +154,7 @@ def chessplayerselectwindow(h):
 
 
 def _head_row(h, path):
-    return h.node(path.rsplit("/", 1)[-1], [h.rect((0.5, 0.5), (96, 96)), h.image("page_dot"),
+    return h.node(path.rsplit("/", 1)[-1], [h.rect((0.5, 0.5), (96, 96)), h.image(CHESS + "chess_disc"),
                                             {"type": "IconSelectListItem", "icon": path + "/icon",
                                              "selected": path + "/selected"}], [
         _icon_fitter(h, path + "/icon", (76, 76)),
@@ -201,8 +201,8 @@ def _seat_badge(h, name, x):
                           "bg": path + "/bg", "icon": path + "/icon", "white": "#FFFFFF", "blue": BLUE,
                           "red": RED, "color3": GREEN, "color4": YELLOW}], [
         h.node("bg", [h.stretch(), h.image("panel_inner", sliced=True)]),
-        h.node("disc", [h.rect((0.5, 0.5), (150, 150), (0, 30)), h.image("page_dot", raycast=False)]),
-        _icon_fitter(h, path + "/icon", (124, 124)),
+        h.node("disc", [h.rect((0.5, 0.5), (150, 150), (0, 30)), h.image(CHESS + "chess_disc", raycast=False)]),
+        _icon_fitter(h, path + "/icon", (118, 118), pos=(0, 30)),
         h.node("txtName", [h.rect((0.5, 0.5), (184, 52), (0, -82)), dict(h.text(30), text="")]),
         h.node("selected", [h.rect((0.5, 0.5), (70, 56), (0, 160)), h.image(CHESS + "chess_turn", raycast=False,
                                                                             aspect=True)], active=False),
@@ -260,8 +260,8 @@ def animalchesswindow(h):
         h.node("icon", [h.rect((0.5, 0.5), (54, 54), (-9, 0)), h.image(raycast=False, aspect=True)]),
         h.node("bigger", [h.rect((1, 0.5), (20, 28), (-8, 0)), h.image(CHESS + "BIGGER", raycast=False, aspect=True)]),
     ], active=False)
-    guide = h.node("guide", [h.rect((0.5, 0), (700, 64), (0, 40)), h.image("tip_pill", "#FFFFFF", sliced=True,
-                                                                           raycast=False),
+    guide = h.node("guide", [h.rect((0.5, 0), (700, 64), (0, 40)), h.image(CHESS + "chess_field", sliced=True,
+                                                                          raycast=False),
                              {"type": "HorizontalLayoutGroup", "spacing": 0, "childControlWidth": False,
                               "childControlHeight": False, "childForceExpandWidth": False,
                               "childForceExpandHeight": False, "childAlignment": "MiddleCenter"},
@@ -342,8 +342,8 @@ def chesscommonwinwindow(h):
                                 {"type": "GameStarsShowOG", "playSe": "se/star",
                                  "stars": ["content/eff/gameStarShow/star%d" % i for i in range(3)]}], stars),
         h.node("Image", [h.rect((0.5, 0.5), (360, 250), (0, -40))], [
-            _icon_fitter(h, head, (150, 150), children_before=[
-                h.node("headBg", [h.rect((0.5, 0.5), (180, 180)), h.image("page_dot", raycast=False)])]),
+            _icon_fitter(h, head, (150, 150), pos=(0, 30), children_before=[
+                h.node("headBg", [h.rect((0.5, 0.5), (180, 180)), h.image(CHESS + "chess_disc", raycast=False)])]),
             h.node("txtName", [h.rect((0.5, 0.5), (460, 60), (0, -112)), dict(h.text(42), text="")]),
         ]),
     ])
