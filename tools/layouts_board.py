@@ -216,7 +216,7 @@ def _piece(h):
                             {"type": "ChessItem", "back": path + "/back", "forward": face,
                              "selected": path + "/selected", "forwardBg1": face + "/bg1",
                              "forwardBg2": face + "/bg2", "colors": [BLUE, RED], "colors2": [LIGHT_BLUE, LIGHT_RED],
-                             "aniIcon": face + "/icon", "txtName": face + "/txtName", "txtStar": face + "/txtStar",
+                             "aniIcon": face + "/icon", "txtName": face + "/txtName", "txtStar": face + "/star/txtStar",
                              "cps": path, "twPos": path},
                             {"type": "ZinTweenScale", "from": [1, 1, 1], "to": [0, 1, 1], "duration": 0.2},
                             {"type": "ZinTweenPos", "spaceType": "World", "duration": 0.25, "easeType": "EaseOut"}], [
@@ -224,9 +224,11 @@ def _piece(h):
         h.node("forward", [h.stretch()], [
             h.node("bg1", [h.stretch(), h.image(CHESS + "chess_face", raycast=False)]),
             h.node("bg2", [h.rect((0.5, 0.5), (82, 78), (0, 4)), h.image(CHESS + "chess_face_inner", raycast=False)]),
-            h.node("icon", [h.rect((0.5, 0.5), (60, 60), (0, 12)), h.image(raycast=False, aspect=True)]),
-            h.node("txtName", [h.rect((0.5, 0.5), (60, 26), (-10, -28)), dict(h.text(20), text="")]),
-            h.node("txtStar", [h.rect((0.5, 0.5), (26, 26), (28, -28)), dict(h.text(22), text="")]),
+            h.node("icon", [h.rect((0.5, 0.5), (56, 56), (0, 8)), h.image(raycast=False, aspect=True)]),
+            h.node("txtName", [h.rect((0.5, 0.5), (92, 24), (0, -32)), dict(h.text(18), text="")]),
+            h.node("star", [h.rect((0.5, 0.5), (30, 30), (32, 32)), h.image("star_full", raycast=False)], [
+                h.node("txtStar", [h.stretch(), dict(h.text(16), text="")]),
+            ]),
         ], active=False),
         h.node("selected", [h.rect((0.5, 0.5), (CELL + 10, CELL + 10)), h.image(CHESS + "chess_select",
                                                                                raycast=False)], active=False),

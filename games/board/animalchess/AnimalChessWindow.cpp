@@ -10,6 +10,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/gui/LayoutGroup.h"
+#include "engine/gui/LayoutRebuilder.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -215,17 +217,7 @@ void AnimalChessWindow::OnGameStart() {
     GameWindowPacer::StopAll();
     ClearSelection();
     pendingMoveEnd_ = nullptr;
-    ListView* pieces = list.Get();
-    if (pieces && pieces->grid) pieces->grid->SetEnabled(true);
-    // Row i shows the piece dealt onto cell i.
-    std::vector<DouShouQiDataPtr> byCell(numPos.size());
-    for (const auto& c : chessMgr->chessAlive) {
-        const int cell = c->pos.x + DouShouQiMgr::kSide * c->pos.y;
-        if (cell >= 0 && static_cast<std::size_t>(cell) < byCell.size())
-            byCell[static_cast<std::size_t>(cell)] = std::dynamic_pointer_cast<DouShouQiData>(c);
-    }
-    if (pieces) pieces->SetData(byCell);
-    if (ListView* cells = listNull.Get()) cells->SetData(numPos);
+    FillBoard();
     GameWindowPacer::WaitToDo(
         this,
         [this] {
@@ -234,6 +226,25 @@ void AnimalChessWindow::OnGameStart() {
         },
         kDealSeconds);
     FreshNames();
+}
+
+void AnimalChessWindow::FillBoard() {
+    ListView* pieces = list.Get();
+    if (pieces && pieces->grid) pieces->grid->SetEnabled(true);
+    // Row i shows the piece standing on cell i (none on an empty cell).
+    std::vector<DouShouQiDataPtr> byCell(numPos.size());
+    for (const auto& c : chessMgr->chessAlive) {
+        const int cell = c->pos.x + DouShouQiMgr::kSide * c->pos.y;
+        if (cell >= 0 && static_cast<std::size_t>(cell) < byCell.size())
+            byCell[static_cast<std::size_t>(cell)] = std::dynamic_pointer_cast<DouShouQiData>(c);
+    }
+    if (ListView* cells = listNull.Get()) cells->SetData(numPos);
+    if (pieces) {
+        pieces->SetData(byCell);
+        // Laid out now: the pieces glide from these places once the grid lets them go.
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(pieces->transform()))
+            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    }
 }
 
 void AnimalChessWindow::OnPlayerTurn(const TurnGamePlayerPtr& p) {

@@ -68,6 +68,8 @@ public:
     // computer's seat 2.
     static std::string SeatName(const ChessPlayerSets& seats, int index, PlayType playType);
 
+    // Both lists shown for the board as it stands, the pieces on the grid (the deal frees them 1 s later).
+    void FillBoard();
     // The row showing a piece; null (logged) when none does.
     ChessItem* ItemOf(const ChessDataPtr& piece) const;
     ChessNoneItem* CellAt(const ChessPosition& cell) const;

@@ -41,8 +41,8 @@ engine::Color Tint(const std::vector<engine::Color>& tints, int side) {
 
 void ChessItem::OnDisplay(const std::any& datum) {
     const auto* piece = std::any_cast<DouShouQiDataPtr>(&datum);
+    if (!piece) engine::LogError("ChessItem: the datum is not an animal-chess piece");
     dd = piece ? *piece : nullptr;
-    if (!dd) engine::LogError("ChessItem: the datum is not an animal-chess piece");
     ListItem::OnDisplay(datum);
     Fresh();
 }
@@ -51,7 +51,14 @@ void ChessItem::Fresh() {
     StopAll();
     transform()->SetLocalScale({1, 1, 1});
     SetSelected(false);
-    if (!dd) return;
+    // An empty cell's row keeps its place on the grid, showing nothing and letting taps through to the cell.
+    if (auto* hit = gameObject()->GetComponent<engine::Image>()) hit->SetRaycastTarget(dd != nullptr);
+    if (!dd) {
+        Window::SetActive(back.Get(), false);
+        Window::SetActive(forward.Get(), false);
+        return;
+    }
+    if (dd->isDead) gameObject()->SetActive(false);
     ShowSide(!dd->isHide);
     if (engine::Image* bg = forwardBg1.Get()) bg->SetColor(Tint(colors, dd->group));
     if (engine::Image* bg = forwardBg2.Get()) bg->SetColor(Tint(colors2, dd->group));

@@ -69,12 +69,13 @@ TEST_F(SeatsTest, AFreshLudoSetUpShowsAndSavesTheDefaultsInTheirOrder) {
     // Leaving saves the rows as they stand: the engine's JSON form, keys in the record's order.
     Back();
     Seconds(0.6);
-    EXPECT_EQ(engine::Prefs::GetString("LudoChess"),
-              R"({"list":[)"
-              R"({"name":"","isRobot":false,"spName":"head1_0","isSelect":true,"robotIdx":0,"canNotSetRobot":false,"mustSelect":false},)"
-              R"({"name":"","isRobot":false,"spName":"head1_1","isSelect":false,"robotIdx":0,"canNotSetRobot":false,"mustSelect":false},)"
-              R"({"name":"","isRobot":true,"spName":"head2_8","isSelect":true,"robotIdx":1,"canNotSetRobot":false,"mustSelect":false},)"
-              R"({"name":"","isRobot":true,"spName":"head2_0","isSelect":true,"robotIdx":0,"canNotSetRobot":false,"mustSelect":false}]})");
+    EXPECT_EQ(
+        engine::Prefs::GetString("LudoChess"),
+        R"({"list":[)"
+        R"({"name":"","isRobot":false,"spName":"head1_0","isSelect":true,"robotIdx":0,"canNotSetRobot":false,"mustSelect":false},)"
+        R"({"name":"","isRobot":false,"spName":"head1_1","isSelect":false,"robotIdx":0,"canNotSetRobot":false,"mustSelect":false},)"
+        R"({"name":"","isRobot":true,"spName":"head2_8","isSelect":true,"robotIdx":1,"canNotSetRobot":false,"mustSelect":false},)"
+        R"({"name":"","isRobot":true,"spName":"head2_0","isSelect":true,"robotIdx":0,"canNotSetRobot":false,"mustSelect":false}]})");
     EXPECT_TRUE(started.empty());
 }
 
@@ -84,9 +85,12 @@ TEST_F(SeatsTest, SavedTextThatCannotBeUsedGivesTheDefaults) {
         const char* saved;
         bool logged;
     };
-    const Case cases[] = {{nullptr, false},          {"", false},
-                          {"not json", true},        {R"({"list":[]})", true},
-                          {R"({"list":"x"})", true}, {R"([{"name":"a"}])", true},
+    const Case cases[] = {{nullptr, false},
+                          {"", false},
+                          {"not json", true},
+                          {R"({"list":[]})", true},
+                          {R"({"list":"x"})", true},
+                          {R"([{"name":"a"}])", true},
                           {R"({"list":[7, "x"]})", true}};
     for (const Case& c : cases) {
         engine::Prefs::DeleteKey("AnimalChess");
