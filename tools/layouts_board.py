@@ -45,13 +45,14 @@ def _money(h):
     def counter(name, x, icon, txt_name, txt, add_name):
         return h.node(name, [h.rect((0.5, 0.5), (230, 74), (x, 0)), h.image("tip_pill", sliced=True, raycast=False)], [
             h.node("icon", [h.rect((0, 0.5), (64, 64), (34, 2)), h.image(icon, raycast=False, aspect=True)]),
-            h.node(txt_name, [h.rect((0.5, 0.5), (110, 56), (6, 0)), dict(h.text(34, h.WHITE), text=txt)]),
+            h.node(txt_name, [h.rect((0.5, 0.5), (110, 56), (6, 0)), dict(h.text(30, h.WHITE), text=txt)] +
+                   ([{"type": "ZinLanguageComponent", "key": "提示"}] if not txt else [])),
             h.node(add_name, [h.rect((1, 0.5), (60, 60), (-30, 0)), h.image("icon_plus"),
                               {"type": "ZinClickComponentOG"}]),
         ])
     return h.node("money", [h.rect((0.5, 0.5), (500, 74), (-170, 232))], [
         # The hint counter keeps this text.
-        counter("hint", -140, "Item/20002", "txtHint", "+", "btnAddHint"),
+        counter("hint", -140, "Item/20002", "txtHint", "", "btnAddHint"),
         counter("diamond", 110, "Item/20001", "txtMoney", "0", "btnAddMoney"),
     ])
 
@@ -59,7 +60,7 @@ def _money(h):
 def _pick_window(h, name, title_key, carousel):
     return h.node(name, [h.stretch(), h.image(color=h.DIM)], [
         h.node("bg", [h.rect((0.5, 0.5), (920, 560), (0, -6)), h.image("panel", sliced=True)], [
-            h.node("title", [h.rect((0.5, 1), (400, 60), (200, -44))] + h.label(title_key, 40)),
+            h.node("title", [h.rect((0.5, 1), (330, 60), (275, -44))] + h.label(title_key, 36)),
         ]),
         carousel,
         _money(h),
@@ -70,7 +71,7 @@ def _pick_window(h, name, title_key, carousel):
 
 def _lock_badge(h, base):
     """The lock mark under a carousel entry: a video icon, or a diamond and the price."""
-    return h.node("lockGo", [h.rect((0.5, 0.5), (220, 84), (0, -120)), h.image("tip_pill", sliced=True, raycast=False)], [
+    return h.node("lockGo", [h.rect((0.5, 0.5), (220, 84), (0, -95)), h.image("tip_pill", sliced=True, raycast=False)], [
         h.node("lock", [h.rect((0, 0.5), (50, 66), (40, 0)), h.image("lock", raycast=False, aspect=True)]),
         h.node("iconAd", [h.rect((0.5, 0.5), (70, 70), (30, 0)), h.image("icon_video", raycast=False, aspect=True)],
                active=False),
@@ -83,16 +84,17 @@ def _lock_badge(h, base):
 
 def _carousel_controls(h):
     return [
-        h.node("dragChecker", [h.rect((0.5, 0.5), (560, 340), (0, 20)), h.image(color=CLEAR),
+        h.node("dragChecker", [h.rect((0.5, 0.5), (560, 300), (0, 0)), h.image(color=CLEAR),
                                {"type": "DragCheckerOG"}]),
-        _plain_button(h, "btn_left", (0.5, 0.5), (-340, 20), "icon_back", 96),
-        h.node("btn_right", [h.rect((0.5, 0.5), (96, 96), (340, 20)), {"type": "ZinClickComponentOG"},
-                             h.image(color=CLEAR)], [
-            h.node("icon", [h.stretch(), h.image("icon_back", raycast=False)],),
+        _plain_button(h, "btn_left", (0.5, 0.5), (-340, 0), "icon_back", 96),
+        # The press scales the button itself, so the mirrored picture is its child.
+        h.node("btn_right", [h.rect((0.5, 0.5), (96, 96), (340, 0)), h.image(color=CLEAR),
+                             {"type": "ZinClickComponentOG"}], [
+            h.node("icon", [dict(h.stretch(), scale=[-1, 1, 1]), h.image("icon_back", raycast=False)]),
         ]),
         h.node("unlock", [h.rect((0.5, 0.5), (64, 64), (200, 150)), h.image("check", raycast=False, aspect=True)],
                active=False),
-        h.button("btnConfirm", (0, -200), (270, 96), "btn_green", "确定"),
+        h.button("btnConfirm", (0, -205), (270, 90), "btn_green", "确定"),
     ]
 
 
@@ -323,7 +325,7 @@ def animalchessoverwindow(h):
 
 def chesscommonwinwindow(h):
     stars = []
-    for i, (x, y, size) in enumerate([(-150, -8, 120), (0, 10, 150), (150, -8, 120)]):
+    for i, (x, y, size) in enumerate([(-130, -6, 96), (0, 8, 120), (130, -6, 96)]):
         path = "content/eff/gameStarShow/star%d" % i
         stars.append(h.node("star%d" % i, [h.rect((0.5, 0.5), (size, size), (x, y)),
                                            h.image("star_empty", raycast=False),
@@ -340,28 +342,28 @@ def chesscommonwinwindow(h):
                 h.firework("fw2", ["#7ED957", "#FFD84D"]),
             ]),
         ]),
-        h.node("gameStarShow", [h.rect((0.5, 0.5), (460, 160), (0, 150)),
+        h.node("gameStarShow", [h.rect((0.5, 0.5), (420, 130), (0, 124)),
                                 {"type": "GameStarsShowOG", "playSe": "se/star",
                                  "stars": ["content/eff/gameStarShow/star%d" % i for i in range(3)]}], stars),
-        h.node("Image", [h.rect((0.5, 0.5), (360, 250), (0, -40))], [
-            _icon_fitter(h, head, (150, 150), pos=(0, 30), children_before=[
-                h.node("headBg", [h.rect((0.5, 0.5), (180, 180)), h.image(CHESS + "chess_disc", raycast=False)])]),
-            h.node("txtName", [h.rect((0.5, 0.5), (460, 60), (0, -112)), dict(h.text(42), text="")]),
+        h.node("Image", [h.rect((0.5, 0.5), (360, 250), (0, -30))], [
+            _icon_fitter(h, head, (140, 140), pos=(0, 38), children_before=[
+                h.node("headBg", [h.rect((0.5, 0.5), (168, 168)), h.image(CHESS + "chess_disc", raycast=False)])]),
+            h.node("txtName", [h.rect((0.5, 0.5), (460, 56), (0, -108)), dict(h.text(40), text="")]),
         ]),
     ])
     content = h.node("content", [h.stretch()], [
-        h.node("panel", [h.rect((0.5, 0.5), (700, 540), (0, -10)), h.image("panel", sliced=True)], [
-            h.node("title", [h.rect((0.5, 1), (620, 70), (0, -46))] + h.label("太棒了！", 50)),
+        h.node("panel", [h.rect((0.5, 0.5), (700, 560), (0, -14)), h.image("panel", sliced=True)], [
+            h.node("title", [h.rect((0.5, 1), (560, 64), (0, -46))] + h.label("太棒了！", 46)),
         ]),
         eff,
     ])
     top = h.node("topMenu", [h.stretch()], [
         h.node("top", [h.rect((0.5, 1), (1080, 96), (0, -48))], [
-            h.node("btnCloseR", [h.rect((0.5, 0.5), (84, 84), (320, -36)), h.image("icon_close"),
+            h.node("btnCloseR", [h.rect((0.5, 0.5), (84, 84), (330, -40)), h.image("icon_close"),
                                  {"type": "ZinClickComponentOG"}]),
         ]),
     ])
-    start = h.button("btnStart", (0, -222), (300, 96), "btn_green", "再来一局", 38)
+    start = h.button("btnStart", (0, -226), (300, 90), "btn_green", "再来一局", 36)
     return h.window("chesscommonwinwindow", [content, top, start])
 
 
@@ -369,17 +371,22 @@ def chesscommonwinwindow(h):
 
 def chessmapselectwindow(h):
     base = "mapSelectCom"
-    com = h.node(base, [h.rect((0.5, 0.5), (800, 440), (0, -20)),
+    com = h.node(base, [h.rect((0.5, 0.5), (800, 440), (0, 0)),
                         {"type": "MapSelectComponent", "btn_left": base + "/btn_left", "btn_right": base + "/btn_right",
                          "btnConfirm": base + "/btnConfirm", "dragChecker": base + "/dragChecker",
                          "mapTf": base + "/map", "bgIcon": base + "/map/pic", "twPos": base + "/map",
                          "twScale": base + "/map", "unlock": base + "/unlock", "lockGo": base + "/map/lockGo",
                          "iconAd": base + "/map/lockGo/iconAd", "itemGo": base + "/map/lockGo/itemGo",
                          "itemTxt": base + "/map/lockGo/itemGo/itemTxt"}], [
-        h.node("map", [h.rect((0.5, 0.5), (520, 320), (0, 20)), {"type": "ZinTweenPos", "duration": 0.2},
+        h.node("map", [h.rect((0.5, 0.5), (520, 320), (0, 0)), {"type": "ZinTweenPos", "duration": 0.2},
                        {"type": "ZinTweenScale", "duration": 0.2}], [
             h.node("frame", [h.stretch(-10), h.image("panel_inner", sliced=True, raycast=False)]),
-            h.node("pic", [h.stretch(), h.image(raycast=False), {"type": "AutoBgSizeComponentOG"}]),
+            # The picture covers the box; the mask cuts what stands out.
+            h.node("pic", [h.stretch(), {"type": "RectMask2D"},
+                           {"type": "AutoBgSizeComponentOG", "selfRtf": base + "/map/pic", "img": base + "/map/pic/img",
+                            "rtfImg": base + "/map/pic/img"}], [
+                h.node("img", [h.rect((0.5, 0.5), (520, 320)), h.image(raycast=False)]),
+            ]),
             _lock_badge(h, base + "/map"),
         ]),
     ] + _carousel_controls(h))
@@ -389,9 +396,9 @@ def chessmapselectwindow(h):
 def _skin_window(h, name, slots):
     base = "skinSelectCom"
     xs = [(-(slots - 1) / 2 + i) * 140 for i in range(slots)]
-    slot_nodes = [h.node("slot%d" % i, [h.rect((0.5, 0.5), (110, 110), (x, 20)), h.image(raycast=False),
+    slot_nodes = [h.node("slot%d" % i, [h.rect((0.5, 0.5), (110, 110), (x, 30)), h.image(raycast=False),
                                         {"type": "CircleOutline"}]) for i, x in enumerate(xs)]
-    com = h.node(base, [h.rect((0.5, 0.5), (800, 440), (0, -20)),
+    com = h.node(base, [h.rect((0.5, 0.5), (800, 440), (0, 0)),
                         {"type": "ChessSkinSelectComponent", "btn_left": base + "/btn_left",
                          "btn_right": base + "/btn_right", "btnConfirm": base + "/btnConfirm",
                          "dragChecker": base + "/dragChecker", "skinsTf": base + "/strip",
@@ -399,7 +406,7 @@ def _skin_window(h, name, slots):
                          "twScale": base + "/strip", "unlock": base + "/unlock", "lockGo": base + "/strip/lockGo",
                          "iconAd": base + "/strip/lockGo/iconAd", "itemGo": base + "/strip/lockGo/itemGo",
                          "itemTxt": base + "/strip/lockGo/itemGo/itemTxt"}], [
-        h.node("strip", [h.rect((0.5, 0.5), (600, 320), (0, 20)), {"type": "ZinTweenPos", "duration": 0.2},
+        h.node("strip", [h.rect((0.5, 0.5), (600, 300), (0, 0)), {"type": "ZinTweenPos", "duration": 0.2},
                          {"type": "ZinTweenScale", "duration": 0.2}], [
             h.node("frame", [h.stretch(-10), h.image("panel_inner", sliced=True, raycast=False)]),
         ] + slot_nodes + [_lock_badge(h, base + "/strip")]),
