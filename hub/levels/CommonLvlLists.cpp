@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "hub/lists/CommonLvlWindow.h"
+#include "hub/slots/HubSlots.h"
 #include "hub/wrap/OtherGameWrap.h"
 #include "ui/lists/ZinListItem.h"
 
@@ -13,7 +14,7 @@ bool CommonLvlLists::HasList(OtherGameType type) {
 }
 
 std::vector<std::any> CommonLvlLists::Box(const CommonLvlRows::Rows& rows) {
-    return {rows.begin(), rows.end()};
+    return std::vector<std::any>(rows.begin(), rows.end());
 }
 
 bool CommonLvlLists::Open(OtherGameType type) {
@@ -49,6 +50,30 @@ bool CommonLvlLists::Open(OtherGameType type) {
 void CommonLvlLists::EnterGame(OtherGameType type, int index) {
     if (CommonLvlWindow* window = CommonLvlWindow::inst()) window->Hide();
     if (OtherGameWrap::OnEnterGameWindow) OtherGameWrap::OnEnterGameWindow(type);
-    // FIXME: opens the game's window through its slot once the slots are in.
-    engine::Log(engine::Concat("CommonLvlLists: ", OtherGameTypeName(type), " level ", index));
+    switch (type) {
+        case OtherGameType::Memory:
+            HubSlots::KidMemoryGameWindow::SetDataAndShow(index);
+            break;
+        case OtherGameType::Sudoku:
+            HubSlots::SudokuWindow::SetDataAndShow(0, index);
+            break;
+        case OtherGameType::FindSame:
+            HubSlots::KidFindGameEasyWindow::SetDataAndShow(index);
+            break;
+        case OtherGameType::Match:
+            HubSlots::KidMatchWindow::SetDataAndShow(index);
+            break;
+        case OtherGameType::SchultCube:
+            HubSlots::SchultCubeWindow::SetDataAndShow(index);
+            break;
+        case OtherGameType::Weight:
+        case OtherGameType::Sort:
+        case OtherGameType::Cube:
+        case OtherGameType::Calculate:
+            // The math host's game kinds are numbered as the game types.
+            HubSlots::OtherGamePanel::SetDataAndShow(static_cast<int>(type), kCalGameModeExtrain, index, true);
+            break;
+        default:
+            engine::LogError(engine::Concat("CommonLvlLists: no game window for ", OtherGameTypeName(type)));
+    }
 }

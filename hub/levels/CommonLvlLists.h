@@ -13,6 +13,9 @@
 
 class CommonLvlLists {
 public:
+    // The math host's mode of the difficulty lists (CalGameModeType.Extrain).
+    static constexpr int kCalGameModeExtrain = 2;
+
     // Whether the type has a level list (types 1 to 9).
     static bool HasList(OtherGameType type);
     // Opens the type's list; false (logged) for a type without one.

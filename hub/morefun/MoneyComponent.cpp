@@ -36,8 +36,7 @@ void MoneyComponent::Awake() {
         add->OnClick = [this](engine::GameObject*) {
             std::function<void()> onHide;
             if (hideNeedShowBanner) onHide = [] { HubSlots::AdsWrap::ShowBanner(); };
-            // FIXME: the hint counter's exchange question comes with the hub's start-up handlers.
-            OtherGameWrap::OpenGetDiamondWindow(std::move(onHide), enterKey);
+            OtherGameWrap::OpenGetMoneyWindow(moneyType, std::move(onHide), enterKey);
         };
     }
     if (ZinTweenPos* tw = twAdd.Get()) tw->OnEnd.Add(this, &MoneyComponent::OnAddEnd);

@@ -3,6 +3,7 @@
 #include "core/assets/AssetsManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
+#include "hub/achievements/AchievementWindow.h"
 #include "hub/catalogue/OtherGameMgr.h"
 #include "hub/slots/HubSlots.h"
 #include "hub/windows/ChildBinder.h"
@@ -22,7 +23,7 @@ void MoreFunWindow::DoInit() {
     SetOnClick(btnClose2.Get(), [this] { toClose(); });
     SetOnClick(btnClose.Get(), [this] { toClose(); });
     SetOnClick(btnAchiment.Get(), [] {
-        // FIXME: slides the achievement window in once it is built.
+        AchievementWindow::inst()->ShowByTransform({}, WindowTransformManager::TransformType::LeftToRight);
     });
 }
 

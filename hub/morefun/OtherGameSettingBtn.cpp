@@ -1,8 +1,8 @@
 #include "hub/morefun/OtherGameSettingBtn.h"
 
-#include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "hub/settings/SettingWindow.h"
 #include "ui/input/ZinClickComponentOG.h"
 
 namespace {
@@ -13,9 +13,6 @@ const bool kRegistered = engine::RegisterComponent<OtherGameSettingBtn>(
 void OtherGameSettingBtn::Awake() {
     if (!btn) btn = GetComponent<ZinClickComponentOG>();
     if (ZinClickComponentOG* click = btn.Get()) {
-        click->OnClick = [](engine::GameObject*) {
-            // FIXME: opens the settings window once it is built.
-            engine::LogWarning("OtherGameSettingBtn: no settings window yet");
-        };
+        click->OnClick = [](engine::GameObject*) { SettingWindow::inst()->Show(); };
     }
 }

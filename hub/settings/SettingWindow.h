@@ -1,10 +1,13 @@
 #pragma once
 // The settings window ("settingwindow"): the app's language from a drop-down list whose option index is the
-// LanguageType value, and the privacy-policy page in the browser. The panel scales in on show and back out
-// on close (the close button or the back key), hiding at the end.
+// LanguageType value (the layout holds the twelve options in value order), and the privacy-policy page in the browser.
+// The panel scales in on show and back out on close (the close button or the back key), hiding at the end.
 
 #include "ui/window/Window.h"
 
+namespace engine {
+class Dropdown;
+}
 class ZinPopList;
 class ZinTweenBase;
 
@@ -19,9 +22,6 @@ public:
     engine::Ref<ZinPopList> pop_LAN;
     engine::Ref<ZinClickComponentOG> btnPrivateUrl;
 
-    // The option texts, one per LanguageType value in value order (each language's own name).
-    static const std::vector<std::string>& LanguageNames();
-
     void DoPauseKey() override { Close(); }
 
 protected:
@@ -29,6 +29,7 @@ protected:
     void DoShow() override;
 
 private:
+    engine::Dropdown* LanguageList() const;
     void Close();
     void OnLanguagePicked(int index);
 };
