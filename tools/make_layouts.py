@@ -441,7 +441,8 @@ LANGUAGE_NAMES = ["简体中文", "English", "日本語", "한국어", "Nederlan
 
 def language_dropdown(path):
     """The drop-down of settingwindow at path (its own path from the window root)."""
-    item_h = 76
+    # Three options show at a time, so the list fits under (or over) the field on a landscape screen.
+    item_h = 70
     item = node("item", [rect((0, 1), (0, item_h), (0, 0), (0.5, 1), anchor_max=(1, 1)),
                          {"type": "Toggle", "targetGraphic": path + "/template/viewport/content/item/itemBg",
                           "graphic": path + "/template/viewport/content/item/itemCheck",
@@ -450,7 +451,7 @@ def language_dropdown(path):
         node("itemCheck", [rect((0, 0.5), (44, 44), (40, 0)), image("check", raycast=False, aspect=True)]),
         node("itemLabel", [rect((0, 0), (-100, 0), (30, 0), anchor_max=(1, 1)), text(34, INK, "MiddleLeft")]),
     ])
-    template = node("template", [rect((0, 0), (0, 6 * item_h + 24), (0, -8), (0.5, 1), anchor_max=(1, 0)),
+    template = node("template", [rect((0, 0), (0, 3 * item_h + 24), (0, -8), (0.5, 1), anchor_max=(1, 0)),
                                  image("panel", sliced=True),
                                  {"type": "ScrollRect", "content": path + "/template/viewport/content",
                                   "viewport": path + "/template/viewport", "horizontal": False,
@@ -459,7 +460,7 @@ def language_dropdown(path):
             node("content", [rect((0, 1), (0, item_h), (0, 0), (0.5, 1), anchor_max=(1, 1))], [item]),
         ]),
     ], active=False)
-    return node("pop_LAN", [rect((1, 0.5), (400, 90), (0, 0), (1, 0.5)), image("panel_inner", sliced=True),
+    return node("pop_LAN", [rect((1, 0.5), (370, 90), (0, 0), (1, 0.5)), image("panel_inner", sliced=True),
                             {"type": "Dropdown", "template": path + "/template", "captionText": path + "/label",
                              "itemText": path + "/template/viewport/content/item/itemLabel",
                              "options": LANGUAGE_NAMES, "value": 1},
@@ -471,11 +472,11 @@ def language_dropdown(path):
 
 
 def settingwindow():
-    lan = node("lan", [rect((0.5, 0.5), (660, 110), (0, 40))], [
+    lan = node("lan", [rect((0.5, 0.5), (700, 110), (0, 10))], [
         node("icon", [rect((0, 0.5), (96, 96), (48, 0)), image("btn_round_blue", raycast=False)], [
             node("img", [rect((0.5, 0.5), (56, 56)), image("icon_language", raycast=False, aspect=True)]),
         ]),
-        node("title", [rect((0, 0.5), (170, 90), (200, 0))] + label("语言", 40, INK, "MiddleLeft")),
+        node("title", [rect((0, 0.5), (210, 90), (211, 0))] + label("语言", 38, INK, "MiddleLeft")),
         language_dropdown("tw/lan/pop_LAN"),
     ])
     tw = node("tw", [rect((0.5, 0.5), (760, 470), (0, -10)),
@@ -486,9 +487,9 @@ def settingwindow():
             node("img", [rect((0.5, 0.5), (70, 70)), image("icon_settings", raycast=False, aspect=True)]),
         ]),
         node("title", [rect((0.5, 1), (600, 70), (0, -100))] + label("设置", 50)),
-        node("line", [rect((0.5, 1), (640, 6), (0, -142)), image("bar_bg", "#F3C98B", sliced=True, raycast=False)]),
+        node("line", [rect((0.5, 1), (640, 4), (0, -142)), image(color="#F3C98B", raycast=False)]),
         lan,
-        button("btnPrivateUrl", (0, -130), (400, 100), "btn_blue", "隐私政策", 36),
+        button("btnPrivateUrl", (0, -140), (400, 100), "btn_blue", "隐私政策", 36),
         round_button("btnClose", (1, 1), (-36, -36), "btn_round_red", "icon_close"),
     ])
     return window("settingwindow", [tw])
@@ -497,7 +498,7 @@ def settingwindow():
 def achievement_item():
     """One step of the list: its kind, title, bar, reward, and the collect marks (btnGetGoList)."""
     p = "bg (1)/listTask/item/root/"
-    return node("item", [rect((0, 1), (940, 124)),
+    return node("item", [rect((0, 1), (940, 130)),
                          {"type": "AchievementListItem", "slider": p + "slider", "txtTitle": p + "txtTitle",
                           "txtProgress": p + "slider/txtProgress", "txtCount": p + "reward/txtCount",
                           "icon": p + "reward/iconBox/icon", "btnGetGoList": [p + "shine", p + "btnGet"],
@@ -510,24 +511,25 @@ def achievement_item():
             node("kind", [rect((0, 0.5), (92, 92), (64, 0)), image("btn_round_yellow", raycast=False)], [
                 node("img", [rect((0.5, 0.5), (62, 62)), image("pic/objects/trophy", raycast=False, aspect=True)]),
             ]),
-            node("txtTitle", [rect((0, 0.5), (460, 50), (360, 24)), text(32, INK, "MiddleLeft")]),
-            node("slider", [rect((0, 0.5), (440, 40), (350, -26)),
+            # Two lines at most: the longest titles (Filipino, Russian) take both.
+            node("txtTitle", [rect((0, 0.5), (520, 66), (390, 26)), text(26, INK, "MiddleLeft")]),
+            node("slider", [rect((0, 0.5), (480, 36), (370, -32)),
                             {"type": "Slider", "fillRect": p + "slider/fill", "interactable": False}], [
                 node("bg", [stretch(), image("bar_bg", sliced=True, raycast=False)]),
                 node("fill", [stretch(), image("bar_fill", "#7ED957", sliced=True, raycast=False)]),
-                node("txtProgress", [stretch(), text(26, INK)]),
+                node("txtProgress", [stretch(), text(24, INK)]),
             ]),
-            node("reward", [rect((1, 0.5), (170, 100), (-290, 0))], [
+            node("reward", [rect((1, 0.5), (140, 100), (-245, 0))], [
                 # The icon takes its picture's own size (256 px); the box scales it to the row.
-                node("iconBox", [dict(rect((0, 0.5), (256, 256), (40, 0)), scale=[0.3, 0.3, 1])], [
+                node("iconBox", [dict(rect((0, 0.5), (256, 256), (36, 0)), scale=[0.26, 0.26, 1])], [
                     node("icon", [rect((0.5, 0.5), (256, 256)), image(raycast=False)]),
                 ]),
-                node("txtCount", [rect((0, 0.5), (90, 60), (125, 0)), text(34, INK, "MiddleLeft")]),
+                node("txtCount", [rect((0, 0.5), (76, 60), (108, 0)), text(32, INK, "MiddleLeft")]),
             ]),
             # No click component: a tap on the row reaches the list item, which collects.
-            node("btnGet", [rect((1, 0.5), (170, 84), (-100, 0)), image("btn_green", sliced=True, raycast=False)], [
-                node("txt", [stretch(10)] + label("领取", 36, WHITE)),
-                node("dot", [rect((1, 1), (34, 34), (-8, -8)), image("red_dot", raycast=False)]),
+            node("btnGet", [rect((1, 0.5), (150, 80), (-88, 0)), image("btn_green", sliced=True, raycast=False)], [
+                node("txt", [stretch(10)] + label("领取", 32, WHITE)),
+                node("dot", [rect((1, 1), (32, 32), (-8, -8)), image("red_dot", raycast=False)]),
             ], active=False),
         ]),
     ])
@@ -535,15 +537,15 @@ def achievement_item():
 
 def achievementwindow():
     money = node("money", [rect((1, 0.5), (420, 80), (-220, 0))], [
-        node("diamond", [rect((1, 0.5), (210, 70), (-105, 0)), image("tip_pill", "#FFFFFF", sliced=True)], [
-            node("icon", [rect((0, 0.5), (64, 64), (28, 0)), image("diamond", raycast=False, aspect=True)]),
-            node("txtMoney", [rect((0, 0), (-80, 0), (20, 0), anchor_max=(1, 1)), text(36, INK)]),
+        node("diamond", [rect((1, 0.5), (220, 72), (-110, 0)), image("panel_inner", sliced=True)], [
+            node("icon", [rect((0, 0.5), (56, 56), (38, 0)), image("diamond", raycast=False, aspect=True)]),
+            node("txtMoney", [rect((0, 0), (-80, 0), (30, 0), anchor_max=(1, 1)), text(36, INK)]),
             round_button("btnAddMoney", (1, 0.5), (0, 0), "btn_round_green", "icon_plus", 56),
         ]),
         # The hint counter and both add buttons are not used here.
-        node("hint", [rect((0, 0.5), (190, 70), (95, 0)), image("tip_pill", "#FFFFFF", sliced=True)], [
-            node("icon", [rect((0, 0.5), (60, 60), (28, 0)), image("hint", raycast=False, aspect=True)]),
-            node("txtHint", [rect((0, 0), (-80, 0), (20, 0), anchor_max=(1, 1)), text(36, INK)]),
+        node("hint", [rect((0, 0.5), (190, 72), (95, 0)), image("panel_inner", sliced=True)], [
+            node("icon", [rect((0, 0.5), (56, 56), (38, 0)), image("hint", raycast=False, aspect=True)]),
+            node("txtHint", [rect((0, 0), (-80, 0), (30, 0), anchor_max=(1, 1)), text(36, INK)]),
             round_button("btnAddHint", (1, 0.5), (0, 0), "btn_round_green", "icon_plus", 56),
         ], active=False),
     ])
@@ -552,8 +554,8 @@ def achievementwindow():
         node("btns", [rect((0, 0.5), (110, 110), (70, 0))], [
             round_button("btnClose", (0.5, 0.5), (0, 0), "btn_round_red", "icon_back", 96),
         ]),
-        node("badge", [rect((0.5, 0.5), (84, 84), (-120, 0)), image("pic/objects/trophy", raycast=False, aspect=True)]),
-        node("title", [rect((0.5, 0.5), (240, 90), (30, 0))] + label("成就", 54)),
+        node("badge", [rect((0.5, 0.5), (80, 80), (-300, 0)), image("pic/objects/trophy", raycast=False, aspect=True)]),
+        node("title", [rect((0.5, 0.5), (500, 90), (0, 0))] + label("成就", 48)),
         round_button("btnSet", (0, 0.5), (190, 0), "btn_round_blue", "icon_settings", 96),
         money,
     ])

@@ -61,10 +61,8 @@ void AchievementWindow::DoInit() {
     EventDispatcher::inst().AddEvent(TaskManager::NotifyTaskGetAward, this, &AchievementWindow::OnTaskAward);
     MoneyManager::inst().OnMoneyChange.Add(this, [this](int, int) { FreshMoney(); });
     SetOnClick(btnClose.Get(), [this] { Close(); });
+    // Each item draws its own task when the list hands it one.
     if (ZinListViewPlus* list = listTask.Get()) {
-        list->OnItemSetData = [](ZinListItem* item, const std::any& datum) {
-            if (auto* step = dynamic_cast<AchievementListItem*>(item)) step->SetData(datum);
-        };
         list->OnItemClick = [this](ZinListItem* item) { ClickItem(item); };
     }
 }

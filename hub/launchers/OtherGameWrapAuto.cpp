@@ -5,6 +5,7 @@
 #include "hub/launchers/DollCatcherWrap.h"
 #include "hub/launchers/DragLineWrap.h"
 #include "hub/launchers/FindUnitWrap.h"
+#include "hub/launchers/FlyChessWrap.h"
 #include "hub/launchers/GuestWordWrap.h"
 #include "hub/launchers/LearnUnitWrap.h"
 #include "hub/launchers/LearnWordWrap.h"
@@ -14,6 +15,7 @@
 #include "hub/launchers/MonopolyGameWrap.h"
 #include "hub/launchers/PicWordGameWrap.h"
 #include "hub/launchers/SharpChessWrap.h"
+#include "hub/launchers/SnakeChessWrap.h"
 #include "hub/launchers/WordGameWrap.h"
 #include "hub/launchers/WriteNumberWrap.h"
 #include "hub/launchers/WriteUnitWrap.h"
@@ -27,6 +29,10 @@ void OtherGameWrapAuto::JumpGame(OtherGameType type, int lvl) {
             return DragLineWrap::Jump(lvl);
         case OtherGameType::AnimalChess:
             return AnimalChessWrap::Jump(lvl);
+        case OtherGameType::SnakeChess:
+            return SnakeChessWrap::Jump(lvl);
+        case OtherGameType::FlyChess:
+            return FlyChessWrap::Jump(lvl);
         case OtherGameType::SharpChess:
             return SharpChessWrap::Jump(lvl);
         case OtherGameType::MonopolyGame:

@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "hub/windows/ChildBinder.h"
+#include "hub/wrap/OtherGameWrap.h"
 #include "ui/input/ZinClickComponentOG.h"
 #include "ui/selection/ZinPopList.h"
 #include "ui/tween/UtilsTween.h"
@@ -20,7 +21,7 @@ void SettingWindow::DoInit() {
     pop_LAN = ChildBinder::Get<ZinPopList>(this, "tw/lan/pop_LAN");
     btnPrivateUrl = ChildBinder::Get<ZinClickComponentOG>(this, "tw/btnPrivateUrl");
     SetOnClick(btnClose.Get(), [this] { Close(); });
-    // FIXME: the privacy button opens the app's privacy page once the hub's settings carry its address.
+    SetOnClick(btnPrivateUrl.Get(), [] { engine::Application::OpenURL(OtherGameWrap::PrivatePolice()); });
     LanguageManager& language = LanguageManager::inst();
     language.Init();
     if (engine::Dropdown* dd = LanguageList()) {

@@ -16,6 +16,7 @@
 #include "engine/base/Log.h"
 #include "engine/resources/Asset.h"
 #include "engine/resources/Resources.h"
+#include "hub/achievements/AchievementWindow.h"
 #include "hub/catalogue/ItemMgrWrap.h"
 #include "hub/catalogue/OtherGameDailyTaskMgr.h"
 #include "hub/catalogue/OtherGameMgr.h"
@@ -27,8 +28,11 @@
 #include "hub/levels/CommonLvlData.h"
 #include "hub/levels/CommonLvlLists.h"
 #include "hub/levels/CommonLvlRows.h"
+#include "hub/lists/CommonGameGroupWindow.h"
 #include "hub/lists/CommonLvlWindow.h"
+#include "hub/maps/MapSelectComponent.h"
 #include "hub/maps/OtherGameMapMgr.h"
+#include "hub/morefun/MoreFunWindow.h"
 #include "hub/skins/OtherGameSkinMgr.h"
 #include "hub/slots/HubSlots.h"
 #include "ui/lists/ZinListItem.h"
@@ -57,8 +61,8 @@ bool OtherGameWrap::CanBuyInShop(int itemId) {
 
 void OtherGameWrap::OpenGetDiamondWindow(std::function<void()> DoHideEvent, const std::string& entry) {
     if (!HasIAP) {
-        // Without purchases the achievements would be offered instead; that window comes with the hub screens.
-        engine::LogWarning("OtherGameWrap: OpenGetDiamondWindow without purchases; no achievement window to open");
+        // Without purchases the achievements are where diamonds come from.
+        AchievementWindow::inst()->ShowByCloseEvent(std::move(DoHideEvent));
         return;
     }
     HubSlots::ShopWindow::ShowAndSetData(std::move(DoHideEvent), entry);
@@ -196,14 +200,18 @@ void OtherGameWrap::Init() {
     OtherGameMgr::inst().JumpGameEvent = &OtherGameWrap::OnJumpGame;
 
     step("ChessSkinSelectComponent.OnNeedUnlockSkin");
+    HubSlots::ChessSkinSelectComponent::OnNeedUnlockSkin(&OtherGameWrap::ClickUnlockSkin);
     step("DollHeadSelectWindow.OnNeedUnlockSkin");
+    HubSlots::DollHeadSelectWindow::OnNeedUnlockSkin(&OtherGameWrap::ClickUnlockSkin);
     step("MapSelectComponent.OnNeedUnlockMap");
+    MapSelectComponent::OnNeedUnlockMap = &OtherGameWrap::ClickUnlockMap;
 
     // The entry assigns its own handler afterwards, which drops this one.
     step("NetParamsExtends.OnGetWebBack");
     NetParamsExtends::inst().OnGetWebBack.Add(&HandGiftData);
 
     step("MoreFunWindow.OnShowEvent");
+    MoreFunWindow::OnShowEvent = [](const std::string& entry) { SendEvent(entry); };
     step("ShopWindow.OnShowEvent");
     HubSlots::ShopWindow::OnShowEvent([](const std::string& entry) { SendEvent(entry); });
 
@@ -245,15 +253,22 @@ void OtherGameWrap::OnJumpGameGroup(OtherGameGroupType group, const OtherGameMgr
         HubSlots::EnglishGameGroupWindow::SetDataAndShow(games);
         return;
     }
-    engine::LogError("OtherGameWrap: the group window is not built yet");
+    CommonGameGroupWindow::inst()->SetDataAndShow(games, [entry](const std::shared_ptr<OtherGame>& row) {
+        if (!row) return;
+        const auto type = static_cast<OtherGameType>(row->id);
+        if (!OtherGameMgr::inst().IsUnlock(type, row->unlock_item, row->unlock_value)) {
+            ClickGameItemCommonUnlockLogic(row, type);
+        } else {
+            OtherGameMgr::inst().JumpGame(type, 0, entry);
+        }
+    });
 }
 
 void OtherGameWrap::OnJumpGame(OtherGameType type, int lvl, OtherGameMgr::OtherGameEntry entry) {
     ObjectPoolManager::inst().ReturnAllObjes<CommonLvlData>();
     SendEvent(OtherGameMgr::EntryName(entry));
-    const int number = static_cast<int>(type);
-    if (number >= 1 && number <= 9) {
-        engine::LogError("OtherGameWrap: the level lists are not built yet");
+    if (CommonLvlLists::HasList(type)) {
+        CommonLvlLists::Open(type);
     } else {
         OtherGameWrapAuto::JumpGame(type, lvl);
     }
@@ -270,8 +285,10 @@ void OtherGameWrap::OnLookVideo(int videoType) {
             mgr.UnlockGame(cacheAdType);
             break;
         case RewardAdSkin:
+            OtherGameSkinMgr::inst().UnlockSkin(cacheUnlockSkin);
             break;
         case RewardAdMap:
+            OtherGameMapMgr::inst().UnlockMap(cacheUnlockMap);
             break;
         case RewardAdWordGroup:
             HubSlots::EnglishWordMgr::UnlockGroupForce(cacheUnlockWordGroup);

@@ -66,7 +66,7 @@ protected:
         TestGameWindow::type = Type::Memory;
         TestGameWindow::banner = true;
         StartAsMainDoes();
-        StartCatalogue();
+        // The entry has started the hub.
         WindowDirSetMgr::inst().Add(WindowDirSetMgr::WindowDir::Landscape, "TestGameWindow");
         WindowDirSetMgr::inst().Add(WindowDirSetMgr::WindowDir::Landscape, "TestStarWindow");
         WindowDirSetMgr::inst().Add(WindowDirSetMgr::WindowDir::Portrait, "TestPortraitWindow");
