@@ -1,7 +1,7 @@
 // The animal-chess window on its packaged layout, on the virtual clock: the deal and first flip, selection,
 // moves and captures by tapping rows by path, input blocked while pieces move, the computer's timing and
-// resignation, the result window's outcomes, replay, leaving. Boards are drawn as text (BoardText.h) and put
-// on the window's own rules before its first turn.
+// resignation, the result window's outcomes, replay, leaving. Boards are drawn as text and put on the
+// window's own rules before its first turn (WindowBoard.h).
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "hub/windows/ExitGameWindow.h"
 #include "tests/games/board/BoardFixture.h"
 #include "tests/games/board/BoardText.h"
+#include "tests/games/board/WindowBoard.h"
 #include "ui/lists/ListView.h"
 
 namespace {
@@ -41,37 +42,10 @@ protected:
         w->SetDataAndShow(Seats(type == PlayType::PeopleComputer), type, AnimalChessWindow::GameType::Normal);
         return w;
     }
-    static std::string Piece(int cell) { return std::string(kWin) + "/center/chess/list/chess" + std::to_string(cell); }
-    static std::string Cell(int cell) {
-        return std::string(kWin) + "/center/chess/listNull/cell" + std::to_string(cell);
-    }
-    // Puts the drawn board on the window's rules, seat 1 on side0, before the first turn.
-    void Arrange(AnimalChessWindow* w, const board_text::Rows& rows, int side0 = 0) {
-        DouShouQiMgr& mgr = *w->chessMgr;
-        std::vector<bool> placed(16, false);
-        for (int y = 0; y < 4; ++y) {
-            std::istringstream cells{std::string(rows[static_cast<std::size_t>(y)])};
-            std::string cell;
-            for (int x = 0; x < 4; ++x) {
-                cells >> cell;
-                if (cell == "..") continue;
-                const int side = (cell[0] == 'B' || cell[0] == 'b') ? 1 : 0;
-                const int num = cell[1] - '0';
-                DouShouQiDataPtr p = board_text::Piece(mgr, side, num);
-                placed[static_cast<std::size_t>((num - 1) * 2 + side)] = true;
-                p->pos = {x, y};
-                p->isHide = cell[0] == 'a' || cell[0] == 'b';
-            }
-        }
-        mgr.chessAlive.clear();
-        mgr.chessDead.clear();
-        for (std::size_t i = 0; i < 16; ++i) {
-            const ChessDataPtr& p = mgr.chessesOrigin[i];
-            p->isDead = !placed[i];
-            (placed[i] ? mgr.chessAlive : mgr.chessDead).push_back(p);
-        }
-        w->dataMgr.SetGroupByShowCard(side0);
-        w->FillBoard();
+    static std::string Piece(int cell) { return window_board::Piece(cell); }
+    static std::string Cell(int cell) { return window_board::Cell(cell); }
+    static void Arrange(AnimalChessWindow* w, const board_text::Rows& rows, int side0 = 0) {
+        window_board::Arrange(w, rows, side0);
     }
     static bool Blocked() { return AnimalChessWindow::inst()->IsBlocked(); }
     static int TurnIndex() {
