@@ -31,6 +31,7 @@
 #include "ui/input/ZinClickComponentOG.h"
 #include "ui/lists/ListView.h"
 #include "ui/message/MessageBoxManager.h"
+#include "ui/message/MessageTip.h"
 #include "ui/window/UIManager.h"
 
 namespace {
@@ -479,6 +480,9 @@ void AnimalChessWindow::OnReplay(const std::any&) {
 void AnimalChessWindow::ShowResult(int pid) {
     Block(true);
     ClearSelection();
+    // A turn tip still showing would lie over the board in its picture.
+    if (engine::GameObject* layer = MessageBoxManager::inst().parent.Get())
+        for (MessageTip* tip : layer->GetComponentsInChildren<MessageTip>(false)) tip->Hide();
     UIManager& ui = UIManager::inst();
     engine::Transform* from = startPos.Get();
     engine::Transform* to = endPos.Get();

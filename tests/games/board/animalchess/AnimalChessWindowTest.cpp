@@ -240,11 +240,14 @@ TEST_F(AnimalChessWindowTest, TwoChildrenWinOrDrawWithTheirSeatNames) {
         SCOPED_TRACE(c.winnerText);
         AnimalChessWindow* w = Open(PlayType::Peoples);
         Arrange(w, c.rows);
-        Seconds(1.05);
+        Seconds(1.02);
         ASSERT_TRUE(Tap(Piece(c.from)));
-        Seconds(0.25);
+        Step();
         ASSERT_TRUE(Tap(Piece(c.to)));
+        // Taken while the turn tip still shows: the board's picture is taken without it.
+        ASSERT_FALSE(ShownTips().empty());
         ASSERT_TRUE(UntilResult());
+        EXPECT_TRUE(ShownTips().empty());
         EXPECT_TRUE(Playing().count("se/win"));
         if (*c.winnerText) {
             EXPECT_EQ(TextAt(Over("title/vectoryPeople")), c.winnerText);
