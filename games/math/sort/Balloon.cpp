@@ -54,7 +54,7 @@ void Balloon::Init() {
     zRotSpeed = {0, 0, engine::Random::Range(-rotSpeedMax, rotSpeedMax)};
     if (engine::Transform* spin = tf.Get()) spin->SetLocalScale({1, 1, 1});
     lineSpeed = Uniform(speedZone);
-    // The picture is 256 units across; z stays 1 so hit tests keep an invertible transform.
+    // z stays 1 so hit tests keep an invertible transform.
     if (engine::Transform* picture = ballTf.Get()) picture->SetLocalScale({radius / 256, radius / 256, 1});
     isDead = false;
 }

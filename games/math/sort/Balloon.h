@@ -35,7 +35,7 @@ public:
     float rotSpeedMax = 2;
     engine::Vector2 speedZone{1, 2};
     engine::Vector2 radiusZone{80, 100};
-    // The picture, scaled by the radius (256 units across at radius 256).
+    // The picture, scaled by radius / 256; it is 512 units across, so its radius is the balloon's.
     engine::Ref<engine::Transform> ballTf;
     engine::Ref<ZinClickComponentOG> btn;
     engine::Ref<engine::GameObject> ball;

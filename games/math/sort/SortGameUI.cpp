@@ -129,6 +129,8 @@ void SortGameUI::_setQuesion(const CalGameDataPtr& data) {
         const int index = static_cast<int>(i);
         engine::GameObject* go =
             index < parent->childCount() ? parent->GetChild(index)->gameObject() : engine::Instantiate(src, parent);
+        // Named by place, so a finger (or a test) finds balloon i as "ball" + i.
+        go->SetName("ball" + std::to_string(i));
         auto* balloon = go->GetComponent<Balloon>();
         if (!balloon) {
             engine::LogError("SortGameUI: the balloon template has no Balloon");
