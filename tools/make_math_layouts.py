@@ -5,13 +5,12 @@ panel "calothergameoverpanel" and the game layouts "gameWeight", "gameSort", "ga
 under the host's top bar (about 110 units). Texts are localisation keys. Running it again gives the same files.
   tools/make_math_layouts.py [--out DIR]"""
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_layouts import (CREAM, DIM, INK, ROOT, WHITE, button, image, label, node, rect, round_button,  # noqa: E402
-                          stretch, text)
+from make_layouts import (CREAM, DIM, INK, WHITE, button, image, label, node, rect, round_button,  # noqa: E402
+                          stretch, text, write_layouts)
 
 MATH = "UI/math/"
 SKY = "#CDEBFF"
@@ -360,19 +359,7 @@ LAYOUTS = {"othergamepanel": othergamepanel, "calothergameoverpanel": calotherga
 
 
 def main(argv):
-    out = os.path.join(ROOT, "content")
-    if len(argv) == 2 and argv[0] == "--out":
-        out = argv[1]
-    elif argv:
-        print(__doc__.strip().splitlines()[-1].strip(), file=sys.stderr)
-        return 2
-    os.makedirs(out, exist_ok=True)
-    for name, make in LAYOUTS.items():
-        with open(os.path.join(out, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(make(), f, ensure_ascii=False, indent=1)
-            f.write("\n")
-    print("make_math_layouts: wrote %d layouts to %s" % (len(LAYOUTS), out))
-    return 0
+    return write_layouts(LAYOUTS, argv, __doc__, "make_math_layouts")
 
 
 if __name__ == "__main__":

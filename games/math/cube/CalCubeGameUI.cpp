@@ -41,8 +41,7 @@ void CalCubeGameUI::doSetData() {
         const std::size_t count = anses.size();
         grid->SetCellSize(count == 6 ? ansWH6 : count == 4 ? ansWH4 : ansWH8);
     }
-    const int row = static_cast<int>(hardType);
-    AskTime = row >= 0 && row < 4 ? CalCubeMgr::askTimes[static_cast<std::size_t>(row)] : -1.0f;
+    SetAskTime(CalCubeMgr::askTimes);
 }
 
 void CalCubeGameUI::_setQuesion(const CalGameDataPtr& data) {

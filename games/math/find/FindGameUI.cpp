@@ -16,8 +16,7 @@ void FindGameUI::DoAwake() {
 
 void FindGameUI::doSetData() {
     BaseGameUI::doSetData();
-    const int row = static_cast<int>(hardType);
-    AskTime = row >= 0 && row < 4 ? FindQuesionMgr::askTimes[static_cast<std::size_t>(row)] : -1.0f;
+    SetAskTime(FindQuesionMgr::askTimes);
 }
 
 void FindGameUI::_setQuesion(const CalGameDataPtr& data) {

@@ -16,8 +16,7 @@ void MulCalGameUI::DoAwake() {
 
 void MulCalGameUI::doSetData() {
     BaseGameUI::doSetData();
-    const int row = static_cast<int>(hardType);
-    AskTime = row >= 0 && row < 4 ? MulCalGameQuesionMgr::askTimes[static_cast<std::size_t>(row)] : -1.0f;
+    SetAskTime(MulCalGameQuesionMgr::askTimes);
 }
 
 void MulCalGameUI::_setQuesion(const CalGameDataPtr& data) {

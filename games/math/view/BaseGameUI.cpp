@@ -226,6 +226,11 @@ void BaseGameUI::ReturnMgrPools() {
     if (questionMgr) questionMgr->ReturnDatasToPool();
 }
 
+void BaseGameUI::SetAskTime(const std::array<float, 4>& secondsByHard) {
+    const int row = static_cast<int>(hardType);
+    AskTime = row >= 0 && row < 4 ? secondsByHard[static_cast<std::size_t>(row)] : -1.0f;
+}
+
 void BaseGameUI::PauseButtons() {
     for (const auto& btn : anses)
         if (AskBtnBase* b = btn.Get()) b->Stop();

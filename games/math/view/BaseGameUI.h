@@ -9,6 +9,7 @@
 //   view->SetData(window, OperationGameType::CalCube, CalGameModeType::Extrain, CalGameHardType::Easy);
 //   view->Replay();
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -116,6 +117,8 @@ protected:
     // Stop or Continue paused or resumed the run.
     virtual void OnStopChanged(bool stopped) {}
 
+    // AskTime from a game's seconds per difficulty (VeryEasy to Hard); -1 (none) for Master.
+    void SetAskTime(const std::array<float, 4>& secondsByHard);
     // The per-answer countdowns of every button.
     void PauseButtons();
     void ResumeButtons();

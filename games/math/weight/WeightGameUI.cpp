@@ -38,8 +38,7 @@ void WeightGameUI::doSetData() {
     for (const auto& ref : anses)
         if (auto* btn = dynamic_cast<AskBtnIcon*>(ref.Get()))
             btn->OnGetIcon = [this](const std::string& answer) { return IconOf(answer); };
-    const int row = static_cast<int>(hardType);
-    AskTime = row >= 0 && row < 4 ? WeightQuesionMgr::askTimes[static_cast<std::size_t>(row)] : -1.0f;
+    SetAskTime(WeightQuesionMgr::askTimes);
 }
 
 std::shared_ptr<engine::Sprite> WeightGameUI::IconOf(const std::string& answer) const {

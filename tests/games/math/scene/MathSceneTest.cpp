@@ -9,11 +9,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/BramblyEntry.h"
-#include "app/EntrySettings.h"
 #include "core/economy/MoneyManager.h"
 #include "core/tasks/TaskManager.h"
-#include "core/web/NetSettings.h"
 #include "engine/gui/Text.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Prefs.h"
@@ -29,6 +26,7 @@
 #include "games/math/weight/WeightGameUI.h"
 #include "hub/morefun/MoreFunWindow.h"
 #include "hub/windows/ExitGameWindow.h"
+#include "tests/hub/AsMain.h"
 #include "tests/hub/HubFixture.h"
 
 namespace {
@@ -52,19 +50,8 @@ std::string PathOf(const engine::GameObject* go) {
 
 class MathSceneTest : public HubFixture {
 protected:
-    static engine::testing::HarnessOptions AsMain() {
-        engine::testing::HarnessOptions options;
-        options.width = BramblyEntry::kScreenWidth;
-        options.height = BramblyEntry::kScreenHeight;
-        return options;
-    }
-    MathSceneTest() : HubFixture(AsMain()) {
-        EntrySettings settings = EntrySettings::Load();
-        NetSettings::Load().ApplyToServices();
-        engine::GameObject* go = engine::GameObject::Create("BramblyEntry");
-        go->SetActive(false);
-        settings.ApplyTo(*go->AddComponent<BramblyEntry>());
-        go->SetActive(true);
+    MathSceneTest() : HubFixture(as_main::Screen()) {
+        as_main::StartEntry();
         Step(2);
     }
 
