@@ -58,7 +58,7 @@ def othergamepanel():
             node("bestTxt", [rect((0.5, 0.5), (110, 60), (22, 0)), dict(text(38, WHITE), text="0")]),
         ]),
     ])
-    return node("othergamepanel", [stretch(), image(color=SKY)], [
+    return node("othergamepanel", [stretch(), image(color=SKY), {"type": "ZinPanel"}], [
         node("gamePar", [stretch()]),
         node("timeScore", [stretch()], [cutdown, score]),
         node("top", [stretch()], [top_par]),
@@ -209,7 +209,7 @@ def pan_variant(path, count):
     com = {"type": "BalanceThing"}
     children = []
     for k, (x, y, s) in enumerate(spots[count]):
-        com[fields[k]] = path + "/" + fields[k]
+        com[fields[k]] = path + "/things%d/" % count + fields[k]
         children.append(node(fields[k], [rect((0.5, 0.5), (s, s), (x, y)), image(raycast=False, aspect=True)]))
     return node("things%d" % count, [rect((0.5, 0.5), (150, 120)), com], children, active=False)
 

@@ -12,9 +12,11 @@
 #include "engine/gui/Text.h"
 #include "games/math/host/CalOtherGameOverPanel.h"
 #include "games/math/host/OtherGamePanel.h"
+#include "games/math/view/BaseGameUI.h"
 #include "games/math/view/AskBtnBase.h"
 #include "hub/windows/ExitGameWindow.h"
 #include "tests/hub/HubFixture.h"
+#include "ui/effects/LanchParticalOG.h"
 #include "ui/widgets/CutDownBar.h"
 
 namespace {
@@ -124,10 +126,11 @@ TEST_F(OtherGamePanelTest, TheQuitQuestionResumesOnlyWithItsOwnPayload) {
     EXPECT_FALSE(view->isStop());
     EXPECT_EQ(Count("ShowBanner"), 1);
 
-    // Hidden, it hears nothing: a quit raised then leaves the next panel alone.
+    // Quit: hidden and gone, it hears nothing more.
+    engine::Ref<OtherGamePanel> kept(host);
     bus.BroadEvent(ExitGameWindow::CloseEvent, std::any(OtherGamePanel::kExitPayload));
     harness->StepSeconds(0.8);
-    EXPECT_FALSE(host->isShowing);
+    EXPECT_FALSE(kept);
     bus.BroadEvent(ExitGameWindow::ContinueEvent, std::any(OtherGamePanel::kExitPayload));
     EXPECT_EQ(Count("ShowBanner"), 1);  // the quit's banner only
 }
@@ -140,9 +143,10 @@ TEST_F(OtherGamePanelTest, AGameWithoutAViewOpensEmptyAndStillLeaves) {
     EventBroader::inst().BroadEvent(ExitGameWindow::ContinueEvent, std::any(OtherGamePanel::kExitPayload));
     host->DoPauseKey();
     ASSERT_TRUE(ExitGameWindow::inst()->isShowing);
+    engine::Ref<OtherGamePanel> kept(host);
     EventBroader::inst().BroadEvent(ExitGameWindow::CloseEvent, std::any(OtherGamePanel::kExitPayload));
     harness->StepSeconds(0.8);
-    EXPECT_FALSE(host->isShowing);
+    EXPECT_FALSE(kept);
 }
 
 TEST_F(OtherGamePanelTest, TheResultTimeRoundsHalvesToEvenAndANoughtShowsNoBurst) {

@@ -13,6 +13,7 @@
 #include "games/math/common/CalGameExt.h"
 #include "games/math/host/CalOtherGameOverPanel.h"
 #include "games/math/host/OtherGamePanel.h"
+#include "games/math/view/BaseGameUI.h"
 #include "games/math/view/AskBtnBase.h"
 #include "tests/hub/HubFixture.h"
 

@@ -19,6 +19,7 @@
 #include "games/math/cube/CalCubeGameUI.h"
 #include "games/math/host/CalOtherGameOverPanel.h"
 #include "games/math/host/OtherGamePanel.h"
+#include "games/math/view/BaseGameUI.h"
 #include "games/math/sort/Balloon.h"
 #include "games/math/sort/SortGameUI.h"
 #include "games/math/view/AskBtnBase.h"
@@ -28,6 +29,7 @@
 #include "hub/windows/ExitGameWindow.h"
 #include "tests/hub/AsMain.h"
 #include "tests/hub/HubFixture.h"
+#include "ui/effects/LanchParticalOG.h"
 
 namespace {
 
@@ -66,17 +68,27 @@ protected:
         return ui.Tap(path);
     }
 
-    // From the hub's window down the math group to game row `gameRow` and difficulty row `hardRow`; a price
-    // asked on the way is paid.
+    // From the hub's window down the math group to game row `gameRow` and difficulty row `hardRow`; with
+    // `pays`, the difficulty's price is paid first.
     void OpenFromHub(int gameRow, int hardRow, bool pays) {
         MoreFunWindow::inst()->SetDataAndShow("test");
         harness->StepSeconds(0.5);
         ASSERT_TRUE(Tap("UIEngine/windows/morefunwindow/tw/bg/groups/group1"));
         harness->StepSeconds(0.6);
+        if (gameRow >= 3) {
+            // Three rows show at a time: the list is scrolled to the later ones.
+            engine::testing::UiDriver ui(*harness);
+            ASSERT_TRUE(ui.Drag(kGroup + std::string("2"), kGroup + std::string("0")));
+            harness->StepSeconds(0.6);
+        }
         ASSERT_TRUE(Tap(kGroup + std::to_string(gameRow)));
         harness->StepSeconds(0.6);
         ASSERT_TRUE(Tap(kLevel + std::to_string(hardRow)));
-        if (pays) AnswerBox(true);
+        if (pays) {
+            // Paid, the row opens; the next tap plays.
+            AnswerBox(true);
+            ASSERT_TRUE(Tap(kLevel + std::to_string(hardRow)));
+        }
         harness->StepSeconds(0.6);
     }
     // The host the hub's slot opens.
@@ -103,7 +115,8 @@ protected:
         const int n = static_cast<int>(q->answers.size());
         const int index = right ? q->rightIndex : (q->rightIndex + 1) % n;
         ASSERT_TRUE(Tap(PathOf(view->anses[static_cast<std::size_t>(index)]->gameObject())));
-        Step();
+        // A button takes one click in 0.2 s.
+        harness->StepSeconds(0.25);
     }
     // The balloon carrying the k-th smallest number.
     static Balloon* BalloonAt(SortGameUI* view, int k) {
@@ -115,8 +128,8 @@ protected:
         Balloon* b = BalloonAt(view, k);
         ASSERT_TRUE(b);
         engine::testing::UiDriver ui(*harness);
-        ui.Tap(PathOf(b->ball->gameObject()));
-        Step();
+        ui.Tap(PathOf(b->ball.Get()));
+        harness->StepSeconds(0.25);
     }
     static std::string ScoreText() { return Host() ? Host()->score->text() : std::string(); }
     static bool Awake() { return engine::Screen::sleepTimeout() == engine::Screen::kNeverSleep; }
@@ -151,15 +164,15 @@ TEST_F(MathSceneTest, CubesFromTheHubKeepTheBestRunAndLeaveThroughTheQuitQuestio
     const std::string answer = right->answerInt;
     Answer(false);
     EXPECT_EQ(ScoreText(), "0");
-    harness->StepSeconds(0.5);
+    harness->StepSeconds(0.25);  // 0.5 s into the display
     EXPECT_EQ(right->answer->text(), answer + "(2)");
     EXPECT_TRUE(right->right->activeSelf());
     Shot("math_wrong_answer.png");
     harness->StepSeconds(1.0);
     EXPECT_EQ(right->answer->text(), answer + "(1)");
-    harness->StepSeconds(1.3);
+    harness->StepSeconds(1.2);  // 2.7 s
     EXPECT_EQ(view->qIndex(), 3);
-    harness->StepSeconds(0.3);
+    harness->StepSeconds(0.4);
     EXPECT_EQ(view->qIndex(), 4);
     EXPECT_EQ(engine::Prefs::GetInt("CalCube_Extrain_1", 0), 3);
 
@@ -278,7 +291,7 @@ TEST_F(MathSceneTest, AnEndlessRunEndsInTheResultPanelWhichReplaysAndGoesHome) {
     Answer(true);
     Answer(true);
     Answer(false);
-    harness->StepSeconds(2.9);
+    harness->StepSeconds(2.5);  // 2.75 s after the wrong answer
     CalOtherGameOverPanel* result = CalOtherGameOverPanel::inst();
     EXPECT_FALSE(result->isShowing);
     harness->StepSeconds(0.6);
