@@ -82,20 +82,20 @@ def calothergameoverpanel():
                        {"type": "LanchParticalOG", "effs": ["eff/p%d" % i for i in range(4)], "effCount": 36,
                         "speeds": [9, 15], "rotations": [-55, 55], "radius": [10, 40], "lifeTime": 2.2, "g": 16,
                         "lanchTime": 0.01}], pieces)
-    ver = node("ver", [rect((0.5, 0.5), (520, 300), (0, 0))], [
-        node("title", [rect((0.5, 1), (500, 40), (0, -10)), text(30, INK)]),
+    ver = node("ver", [rect((0.5, 0.5), (520, 300), (0, 40))], [
+        node("title", [rect((0.5, 1), (500, 40), (0, -4)), text(30, INK)]),
         node("titleHard", [rect((0.5, 1), (500, 56), (0, -20)), text(40, INK)]),
-        result_row("score", "得分", -86, "score"),
-        result_row("best", "最佳", -160, "best"),
-        result_row("time", "用时", -234, "txtTime"),
+        result_row("score", "得分", -70, "score"),
+        result_row("best", "最佳", -140, "best"),
+        result_row("time", "用时", -210, "txtTime"),
     ])
-    top = node("top", [rect((0.5, 0.5), (640, 540), (0, -20)), image("panel", sliced=True)], [
-        node("Image", [rect((0.5, 1), (500, 110), (0, 20)), image("btn_yellow", sliced=True, raycast=False)], [
-            node("title", [stretch(10)] + outlined(54)),
+    top = node("top", [rect((0.5, 0.5), (620, 470), (0, -24)), image("panel", sliced=True)], [
+        node("Image", [rect((0.5, 1), (480, 100), (0, 0)), image("btn_yellow", sliced=True, raycast=False)], [
+            node("title", [stretch(10)] + outlined(50)),
         ]),
         ver,
-        button("btnReplay", (-140, -200), (260, 100), "btn_green", "再玩一次", 36),
-        button("btnHome", (140, -200), (260, 100), "btn_blue", "回到大厅", 36),
+        button("btnReplay", (-140, -166), (250, 96), "btn_green", "再玩一次", 34),
+        button("btnHome", (140, -166), (250, 96), "btn_blue", "回到大厅", 34),
     ])
     return node("calothergameoverpanel", [stretch(), image(color=DIM)], [top, eff])
 
@@ -165,8 +165,8 @@ def text_game(name, kind, key, font):
                       text_cell("game/answers", (220, 128)))
     view = node("game", [stretch(), {"type": kind, "listAskBtn": "game/answers", "isPianoSe": True,
                                      "quesion": "game/board/quesion"}], [
-        question_text(key, (0, 150)),
-        node("board", [rect((0.5, 0.5), (940, 190), (0, 20)), image("panel", sliced=True, raycast=False)], [
+        question_text(key, (0, 158)),
+        node("board", [rect((0.5, 0.5), (940, 220), (0, 14)), image("panel", sliced=True, raycast=False)], [
             node("quesion", [stretch(16)] + [dict(text(font, INK), text="")]),
         ]),
         lst,
@@ -179,7 +179,7 @@ def gameMulNums():
 
 
 def gameFind():
-    return text_game("gameFind", "FindGameUI", "找规律，填一填", 96)
+    return text_game("gameFind", "FindGameUI", "找规律，填一填", 76)
 
 
 def gameCube():
@@ -194,7 +194,7 @@ def gameCube():
         node("templates", [rect((0.5, 0.5), (0, 0))], [src]),
         node("floor", [rect((0.5, 0.5), (560, 420), (-250, -40)), image("panel_inner", sliced=True, raycast=False)]),
         node("pile", [rect((0.5, 0.5), (0, 0), (-250, -20))]),
-        question_text("一共有几个方块？", (262, 172), (460, 56), 34),
+        question_text("一共有几个方块？", (262, 172), (520, 56), 30),
         lst,
     ])
     return game_layout("gameCube", view)
@@ -341,7 +341,7 @@ def gameSort():
             node("poses", [rect((0.5, 0.5), (0, 0))], sets[3] + sets[4] + sets[5] + sets[6]),
             node("balls", [rect((0.5, 0.5), (0, 0))]),
         ]),
-        question_text("从小到大点气球", (0, -282), (900, 44), 32),
+        question_text("从小到大点气球", (0, -274), (900, 44), 32),
         node("errGo", [rect((0.5, 1), (420, 80), (0, -150)), image("tip_pill", "#FF6F6F", sliced=True, raycast=False)], [
             node("icon", [rect((0, 0.5), (56, 56), (44, 0)), image("cross", raycast=False, aspect=True)]),
             node("txt", [rect((0.5, 0.5), (260, 60), (0, 0))] + label("顺序不对", 34, WHITE)),
