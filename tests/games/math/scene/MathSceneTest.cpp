@@ -218,7 +218,7 @@ TEST_F(MathSceneTest, WeightEasyFromTheHubAndBalancesOfEveryCount) {
         view = GameView<WeightGameUI>();
         ASSERT_TRUE(view);
         const std::size_t want = hard == Hard::VeryEasy ? 1 : hard == Hard::Normal ? 2 : 3;
-        for (int i = 0; i < 40 && view->wraps.size() != want; ++i) Answer(true);
+        for (int i = 0; i < 40 && view->wraps.size() != want; ++i) view->toNext();
         ASSERT_EQ(view->wraps.size(), want);
         harness->StepSeconds(1.0);
         Shot("math_weight_" + std::to_string(want) + ".png");
