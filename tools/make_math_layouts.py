@@ -82,12 +82,12 @@ def calothergameoverpanel():
                        {"type": "LanchParticalOG", "effs": ["eff/p%d" % i for i in range(4)], "effCount": 36,
                         "speeds": [9, 15], "rotations": [-55, 55], "radius": [10, 40], "lifeTime": 2.2, "g": 16,
                         "lanchTime": 0.01}], pieces)
-    ver = node("ver", [rect((0.5, 0.5), (520, 300), (0, 40))], [
+    ver = node("ver", [rect((0.5, 0.5), (520, 300), (0, 22))], [
         node("title", [rect((0.5, 1), (500, 40), (0, -4)), text(30, INK)]),
-        node("titleHard", [rect((0.5, 1), (500, 56), (0, -20)), text(40, INK)]),
-        result_row("score", "得分", -70, "score"),
-        result_row("best", "最佳", -140, "best"),
-        result_row("time", "用时", -210, "txtTime"),
+        node("titleHard", [rect((0.5, 1), (500, 56), (0, -26)), text(40, INK)]),
+        result_row("score", "得分", -84, "score"),
+        result_row("best", "最佳", -150, "best"),
+        result_row("time", "用时", -216, "txtTime"),
     ])
     top = node("top", [rect((0.5, 0.5), (620, 470), (0, -24)), image("panel", sliced=True)], [
         node("Image", [rect((0.5, 1), (480, 100), (0, 0)), image("btn_yellow", sliced=True, raycast=False)], [
