@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "core/audio/SoundManager.h"
 #include "core/economy/MoneyManager.h"
 #include "core/language/LanguageManager.h"
@@ -16,7 +14,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Prefs.h"
-#include "engine/testing/Screenshots.h"
 #include "engine/testing/UiDriver.h"
 #include "hub/morefun/MoneyComponent.h"
 #include "hub/morefun/MoreFunIcons.h"
@@ -25,6 +22,7 @@
 #include "hub/morefun/OtherGameGroupBtn.h"
 #include "hub/widgets/AutoIconSizeComponentOG.h"
 #include "tests/hub/HubFixture.h"
+#include "tests/hub/HubScreenshot.h"
 #include "ui/input/ZinClickComponentOG.h"
 #include "ui/tween/ZinTweenPos.h"
 #include "ui/tween/ZinTweenScale.h"
@@ -50,11 +48,13 @@ protected:
                             ") " + OtherGameMgr::EntryName(entry));
         };
     }
-    // Lists the given games before the catalogue starts (every row ships hidden).
+    // Lists exactly the given games before the catalogue starts, whatever the shipped rows list.
     static void List(std::initializer_list<Type> types) {
-        for (const auto& row : OtherGameList::inst().list)
+        for (const auto& row : OtherGameList::inst().list) {
+            row->available = 0;
             for (Type t : types)
                 if (row->id == static_cast<int>(t)) row->available = 1;
+        }
     }
     MoreFunWindow* Open() {
         MoreFunWindow* w = MoreFunWindow::inst();
@@ -81,12 +81,7 @@ protected:
         out.swap(jumps);
         return out;
     }
-    void Shot(const std::string& name) {
-        engine::testing::UiDriver ui(*harness);
-        const auto file = engine::testing::ScreenshotDir() / name;
-        ASSERT_TRUE(ui.Screenshot(file)) << name;
-        std::printf("screenshot: %s\n", file.c_str());
-    }
+    void Shot(const std::string& name) { HubScreenshot(*harness, name); }
 
     SlotRecorder slots;
     std::vector<std::string> jumps;
@@ -187,7 +182,9 @@ TEST_F(MoreFunTest, RotatingIconsShowOnlyUnlockedGamesAndKeepTheirStateWhenNoneI
         seen.push_back(Shown(board->icon.Get()));
         const auto shownAt = UtilsTime::GetMonotonicMilSecond();
         ASSERT_TRUE(harness->StepUntil([&] { return board->tw->isPlaying(); }, 6 * 60));
-        if (i > 0) EXPECT_NEAR(UtilsTime::GetMonotonicMilSecond() - shownAt, 5000, 20);
+        if (i > 0) {
+            EXPECT_NEAR(UtilsTime::GetMonotonicMilSecond() - shownAt, 5000, 20);
+        }
         EXPECT_EQ(Shown(board->icon.Get()), seen.back()) << "before the pulse ended";
         ASSERT_TRUE(harness->StepUntil([&] { return !board->tw->isPlaying(); }, 60));
     }

@@ -3,9 +3,6 @@
 // switch list from a loopback server (or refused, for its fallback), the catalogue's start-up, the hub's advert
 // slots filled as app/ fills them and a test game window with its driver. The ads SDK stand-in answers as the
 // test sets it.
-//
-// The hub's own reward handler joins with the hub's start-up; until then GameRewardHandler stands in for its
-// game unlock: the game remembered when the video was asked is unlocked when the reward of type 6 arrives.
 
 #include <memory>
 #include <optional>
@@ -93,13 +90,8 @@ public:
         NetParamsExtends::inst().OnGetWebBack.Clear();
         StartCatalogue();
         WindowDirSetMgr::inst().Add(WindowDirSetMgr::WindowDir::Landscape, "TestGameWindow");
-        AdsWrap::OnLookVideo.Add(&GameRewardHandler);
         Answer();
         Answer();
-    }
-
-    static void GameRewardHandler(int type) {
-        if (type == OtherGameWrap::RewardAdTypeGame) OtherGameMgr::inst().UnlockGame(OtherGameWrap::cacheAdType);
     }
 
     // Lists the video-priced game and asks its unlock question.
