@@ -23,11 +23,8 @@ constexpr float kFlashSeconds = 1.0f;
 
 void LudoChessComponent::init() {
     ChessComponent::init();
-    if (!btn) {
-        btn = gameObject()->GetComponent<ZinClickComponentOG>();
-        if (!btn) btn = gameObject()->AddComponent<ZinClickComponentOG>();
-        Window::SetOnClick(btn.Get(), [this] { OnClick.Invoke(this); });
-    }
+    if (!btn) btn = gameObject()->GetComponent<ZinClickComponentOG>();
+    if (!btn) btn = gameObject()->AddComponent<ZinClickComponentOG>();
     if (!twAlpha) {
         engine::GameObject* picture = icon ? icon->gameObject() : gameObject();
         twAlpha = picture->GetComponent<ZinTweenAlpha>();
@@ -40,6 +37,11 @@ void LudoChessComponent::init() {
             twAlpha = flash;
         }
     }
+}
+
+void LudoChessComponent::Awake() {
+    ChessComponent::Awake();
+    Window::SetOnClick(btn.Get(), [this] { OnClick.Invoke(this); });
 }
 
 void LudoChessComponent::FillCoreBuilder(LudoCoreBulider* base, bool tweened) {

@@ -34,6 +34,8 @@ public:
     void StopFlash();
     void ToFinalPoint();
 
+    void Awake() override;
+
 protected:
     void OnSetIcon(const ChessSkinData& entry) override;
 };

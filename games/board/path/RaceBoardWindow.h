@@ -121,10 +121,12 @@ protected:
     // The badges with a participant show; the others hide.
     void LinkBadges();
 
+    // The winner window with the finishing list, 3 s later isOver.
+    virtual void OnGameOver(const std::vector<int>& winners);
+
     engine::Ref<engine::GameObject> board;
 
 private:
-    void OnGameOver(const std::vector<int>& winners);
     void ClickDice(int seat);
     void ShowIdleHint();
     void OpenSkins();
