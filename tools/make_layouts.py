@@ -592,6 +592,11 @@ LAYOUTS.update(layouts_board.layouts(sys.modules[__name__]))
 _rules_pager = LAYOUTS["playruleogwindow"]
 LAYOUTS["playruleogwindow"] = lambda: layouts_board.add_rules_page(sys.modules[__name__], _rules_pager())
 
+# ---- race and grid board games ----
+import layouts_race  # noqa: E402
+
+LAYOUTS.update(layouts_race.layouts(sys.modules[__name__]))
+
 
 def write_layouts(layouts, argv, doc, tool):
     """Writes each layout as content/<name>.json (or into --out DIR); the usage line is doc's last line."""
