@@ -9,6 +9,7 @@
 #include "engine/base/Random.h"
 #include "engine/gui/Image.h"
 #include "engine/render/AssetProperty.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "ui/input/ZinClickComponentOG.h"

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "games/board/common/AiAgent.h"
 #include "games/board/pacing/GameWindowPacer.h"
 #include "games/board/path/ChessPlayerRankUIComponent.h"
@@ -139,7 +140,7 @@ engine::GameObject* RaceBoardWindow::LoadBoard(std::string_view path) {
     board = nullptr;
     engine::Transform* area = content.Get();
     if (!area) return nullptr;
-    engine::GameObject* copy = AssetsManager::inst().Load<engine::GameObject>(path, true, area).Get();
+    engine::GameObject* copy = AssetsManager::inst().Load<engine::GameObject>(path, true, area);
     if (!copy) {
         engine::LogError(engine::Concat(ClassName(), ": no board \"", path, "\""));
         return nullptr;
