@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/assets/AssetsManager.h"
 #include "engine/base/Random.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/RectTransform.h"
@@ -88,10 +89,11 @@ TEST_F(PathKitTest, SeededRollShowsEightToFifteenPicturesAndReportsASecondAfterT
         auto* image = go->AddComponent<engine::Image>();
         auto* die = go->AddComponent<DiceComponent>();
         die->icon = image;
-        for (int i = 0; i < 6; ++i) {
-            die->progress.push_back(std::make_shared<engine::Sprite>());
-            die->result.push_back(std::make_shared<engine::Sprite>());
+        for (int i = 1; i <= 6; ++i) {
+            die->progress.push_back(AssetsManager::inst().Load<engine::Sprite>("pic/race/dice_roll" + std::to_string(i)));
+            die->result.push_back(AssetsManager::inst().Load<engine::Sprite>("pic/race/dice_" + std::to_string(i)));
         }
+        ASSERT_NE(die->result[3], nullptr);
         std::vector<int> shown;
         int reported = -1;
         int reportFrame = -1, faceFrame = -1;
