@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "engine/storage/Prefs.h"
+#include "games/english/data/EnglishWordMgr.h"
+#include "tests/games/english/data/EnglishDataFixture.h"
+
+namespace {
+
+class EnglishWordMgrTest : public EnglishDataFixture {
+protected:
+    EnglishWordMgr& words = EnglishWordMgr::inst();
+
+    std::vector<int> Order() const {
+        std::vector<int> ids;
+        for (const auto& row : words.groupList) ids.push_back(row->id);
+        return ids;
+    }
+    static std::string Run(const EnglishWordGroupData& data) {
+        std::string text = std::to_string(data.type) + "," + std::to_string(data.small_type) + ":";
+        for (const auto& w : data.list) text += " " + w->word;
+        return text;
+    }
+};
+
+// Type 3 reads (1, 1, 2, 1); the type-1 word at the end of the table joins its type's first run.
+TEST_F(EnglishWordMgrTest, WordsStandingTogetherWithinTheirTypeFormOneGroup) {
+    Start();
+    std::vector<std::string> runs;
+    for (const auto& data : words.classiesGroup) runs.push_back(Run(*data));
+    EXPECT_EQ(runs, (std::vector<std::string>{"1,1: cat dog cow", "2,7: apple pear", "3,1: pen cup", "3,2: bus",
+                                              "3,1: car"}));
+    ASSERT_TRUE(words.GetGroupData(3, 1));
+    EXPECT_EQ(words.GetGroupData(3, 1), words.classiesGroup[4]);
+    EXPECT_FALSE(words.GetGroupData(9, 9));
+    EXPECT_EQ(words.GetGroup(3, 2)->id, 4);
+    EXPECT_FALSE(words.GetGroup(9, 9));
+    EXPECT_EQ(words.classiesTypes, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(EnglishWordMgrTest, AnUnlockSortsItsGroupBeforeTheLockedOnesAndIsSavedOnce) {
+    Start();
+    std::vector<int> unlocked;
+    words.OnUnlockGroup.Add([&](int id) { unlocked.push_back(id); });
+    EXPECT_EQ(Order(), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(words.GetGroupByIdx(1)->id, 2);
+    EXPECT_FALSE(words.GetGroupByIdx(-1));
+    EXPECT_FALSE(words.GetGroupByIdx(4));
+
+    words.UnlockGroupForce(4);
+    EXPECT_EQ(Order(), (std::vector<int>{1, 4, 2, 3}));
+    EXPECT_EQ(words.GetGroupByIdx(1)->id, 4);
+    EXPECT_EQ(engine::Prefs::GetString("UNLOCK_EN_WORD_KEY"), "4|");
+    EXPECT_EQ(unlocked, (std::vector<int>{4}));
+
+    ASSERT_TRUE(engine::Prefs::DeleteKey("UNLOCK_EN_WORD_KEY"));
+    words.UnlockGroupForce(4);
+    EXPECT_FALSE(engine::Prefs::HasKey("UNLOCK_EN_WORD_KEY"));
+    EXPECT_EQ(unlocked, (std::vector<int>{4}));
+}
+
+TEST_F(EnglishWordMgrTest, AGroupIsOpenWhenFreeOrUnlocked) {
+    engine::Prefs::SetString("UNLOCK_EN_WORD_KEY", "3|");
+    Start();
+    EXPECT_TRUE(words.IsUnlockGroup(1));   // free
+    EXPECT_FALSE(words.IsUnlockGroup(2));  // priced
+    EXPECT_TRUE(words.IsUnlockGroup(3));   // unlocked before, by video
+    EXPECT_FALSE(words.IsUnlockGroup(99));
+    EXPECT_FALSE(words.IsUnlockGroup(nullptr));
+    EXPECT_EQ(Order(), (std::vector<int>{1, 3, 2, 4}));
+
+    words.CleanState();
+    EXPECT_FALSE(words.IsUnlockGroup(3));
+    EXPECT_EQ(engine::Prefs::GetString("UNLOCK_EN_WORD_KEY", "-"), "");
+}
+
+}  // namespace
