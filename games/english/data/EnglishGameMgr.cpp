@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/table/OtherGame.h"
 #include "core/tasks/TaskManager.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"
@@ -11,26 +10,19 @@
 #include "games/english/data/EnglishGameType.h"
 #include "games/english/data/EnglishLearnStateMgr.h"
 #include "games/english/data/EnglishWordMgr.h"
+#include "hub/catalogue/OtherGameMgr.h"
 
 namespace {
 
 using G = EnglishGameType;
-
-// The catalogue rows the hub lists: OtherGameMgr builds its groups from these same shared rows.
-template <typename Fn>
-void ForEachListedGame(Fn&& fn, bool englishOnly) {
-    for (const auto& row : OtherGameList::inst().list) {
-        if (!row || row->available != 1) continue;
-        if (englishOnly && row->group != G::kEnglishGameGroup) continue;
-        fn(row->id);
-    }
-}
 
 }  // namespace
 
 void EnglishGameMgr::Init() {
     if (isInit_) return;
     isInit_ = true;
+    // The star total sums the catalogue's English games; the hub builds it first, this only makes sure.
+    OtherGameMgr::inst().Init();
 
     extStar = engine::Prefs::GetInt(kExtStarKey, 0);
 
@@ -57,9 +49,18 @@ void EnglishGameMgr::ReportTask(int, int, int) {
     TaskManager::inst().NotifyCheckCanComplete(TaskManager::LearnEnglish, GetStars());
 }
 
+std::vector<int> EnglishGameMgr::ListedGames() const {
+    std::vector<int> games;
+    auto& catalogue = OtherGameMgr::inst();
+    if (auto it = catalogue.groupsGames.find(OtherGameGroupType::EnglishGameGroup); it != catalogue.groupsGames.end())
+        for (const auto& row : it->second)
+            if (row) games.push_back(row->id);
+    return games;
+}
+
 int EnglishGameMgr::GetStars() {
     int total = extStar;
-    ForEachListedGame([&](int game) { total += GetStar(game); }, true);
+    for (int game : ListedGames()) total += GetStar(game);
     return total;
 }
 
@@ -78,7 +79,8 @@ int EnglishGameMgr::SumStars(int game) {
     } else if (game == G::ListenUnit) {
         for (int group : listenAlphabetGroups) sum += GetStar(game, group, 0);
     } else if (G::IsWordGroupGame(game)) {
-        for (const auto& data : EnglishWordMgr::inst().classiesGroup) sum += GetStar(game, data->type, data->small_type);
+        for (const auto& data : EnglishWordMgr::inst().classiesGroup)
+            sum += GetStar(game, data->type, data->small_type);
     }
     return sum;
 }
@@ -132,9 +134,8 @@ int EnglishGameMgr::GetStarTotal(int game) {
     if (!setting) return 0;
     const auto& words = EnglishWordMgr::inst();
     if (setting->word_group_oriel_star > 0) {
-        return setting->unit_type == 2
-                   ? setting->word_group_oriel_star * static_cast<int>(words.classiesGroup.size())
-                   : 0;
+        return setting->unit_type == 2 ? setting->word_group_oriel_star * static_cast<int>(words.classiesGroup.size())
+                                       : 0;
     }
     if (setting->unit_type == 2) return setting->one_unit_star * words.wordCount;
     if (setting->unit_type == 1) return setting->one_unit_star * static_cast<int>(alphabets.size());
@@ -163,12 +164,11 @@ int EnglishGameMgr::GetStarTotal(int game, int id, int id2) {
 
 int EnglishGameMgr::GetStarsTotal() {
     int total = 0;
-    const auto& settings = EnglishGameSettingMgr::inst().settings;
-    ForEachListedGame(
-        [&](int game) {
-            if (settings.contains(game)) total += GetStarTotal(game);
-        },
-        false);
+    const auto& catalogue = OtherGameMgr::inst();
+    for (const auto& [game, row] : EnglishGameSettingMgr::inst().settings) {
+        auto listed = catalogue.GetGame(static_cast<OtherGameType>(game));
+        if (listed && listed->available == 1) total += GetStarTotal(game);
+    }
     return total;
 }
 
@@ -196,9 +196,7 @@ std::shared_ptr<EnglishWords> EnglishGameMgr::GetWord(int id) const {
 }
 
 void EnglishGameMgr::CleanStars() {
-    std::vector<int> games;
-    ForEachListedGame([&](int game) { games.push_back(game); }, true);
-    for (int game : games) {
+    for (int game : ListedGames()) {
         if (game == G::WriteUnit || game == G::FindUnit) {
             for (const auto& [id, row] : alphabetsById) ChangeStar(game, id, 0, 0, true);
         } else if (game == G::ListenUnit) {

@@ -76,6 +76,8 @@ public:
     void CleanStars();
 
 private:
+    // The English games the hub's catalogue lists, in its order.
+    std::vector<int> ListedGames() const;
     int getStar(const std::string& key);
     int SumStars(int game);
     void ReportTask(int game, int id, int id2);

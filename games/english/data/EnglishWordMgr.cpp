@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data/UtilsTableData.h"
+#include "hub/catalogue/ItemMgrWrap.h"
 
 void EnglishWordMgr::Init() {
     if (isInit_) return;
@@ -83,6 +84,21 @@ void EnglishWordMgr::UnlockGroupForce(int id) {
     SortGroups();
     UtilsTableData::SaveDatas(kUnlockKey, unlockGroups);
     OnUnlockGroup(id);
+}
+
+bool EnglishWordMgr::UnlockGroup(int id) {
+    GroupPtr row = GetGroupById(id);
+    if (!row || IsUnlockGroup(row)) return false;
+    if (!ItemMgrWrap::UseItem(row->unlock_item, row->unlock_value, "UNLOCK_WORD", false, false)) return false;
+    unlockGroups.push_back(id);
+    UtilsTableData::SaveDatas(kUnlockKey, unlockGroups);
+    OnUnlockGroup(id);
+    return true;
+}
+
+bool EnglishWordMgr::CanUnlockGroup(int id) const {
+    GroupPtr row = GetGroupById(id);
+    return row && ItemMgrWrap::IsItemEngouh(row->unlock_item, row->unlock_value);
 }
 
 void EnglishWordMgr::CleanState() {

@@ -57,6 +57,11 @@ public:
     // A new id is appended, the groups re-sorted, the list saved and OnUnlockGroup raised; a known id changes
     // nothing.
     void UnlockGroupForce(int id);
+    // Pays the group's price (unlock_value of unlock_item) and unlocks it, without re-sorting; false and
+    // nothing spent for a group already open, without a row, or too little of the item.
+    bool UnlockGroup(int id);
+    // The group exists and enough of its price is held.
+    bool CanUnlockGroup(int id) const;
     // Forgets every unlock and saves the empty list.
     void CleanState();
 

@@ -22,11 +22,16 @@ TEST_F(EnglishGameMgrTest, StarKeysNameTheLetterOrTheWordGroup) {
         const char* key;
     };
     const Case cases[] = {
-        {G::WriteUnit, 5, 0, "EN_STAR_20_5"},   {G::FindUnit, 1, 9, "EN_STAR_21_1"},
-        {G::ListenUnit, 2, 0, "EN_STAR_19_2"},  {G::ListenWord, 2, 7, "EN_STAR_23_2_7"},
-        {G::PicWordGame, 3, 1, "EN_STAR_25_3_1"}, {G::GuestWord, 1, 1, "EN_STAR_26_1_1"},
-        {G::LearnUnit, 1, 0, ""},               {G::LearnWord, 1, 1, ""},
-        {G::WordGame, 2, 7, ""},                {G::WriteNumber, 1, 0, ""},
+        {G::WriteUnit, 5, 0, "EN_STAR_20_5"},
+        {G::FindUnit, 1, 9, "EN_STAR_21_1"},
+        {G::ListenUnit, 2, 0, "EN_STAR_19_2"},
+        {G::ListenWord, 2, 7, "EN_STAR_23_2_7"},
+        {G::PicWordGame, 3, 1, "EN_STAR_25_3_1"},
+        {G::GuestWord, 1, 1, "EN_STAR_26_1_1"},
+        {G::LearnUnit, 1, 0, ""},
+        {G::LearnWord, 1, 1, ""},
+        {G::WordGame, 2, 7, ""},
+        {G::WriteNumber, 1, 0, ""},
         {G::NONE, 1, 0, ""},
     };
     for (const Case& c : cases) {
@@ -80,8 +85,8 @@ TEST_F(EnglishGameMgrTest, TotalsPerGameAndPerUnit) {
         int total;
     };
     // Five letters, nine words in five group data; 25's later setting row replaces its first.
-    const Case games[] = {{G::ListenUnit, 5}, {G::WriteUnit, 15}, {G::FindUnit, 10}, {G::ListenWord, 15},
-                          {G::PicWordGame, 10}, {G::GuestWord, 9}, {G::LearnUnit, 0}, {G::WordGame, 0}};
+    const Case games[] = {{G::ListenUnit, 5},   {G::WriteUnit, 15}, {G::FindUnit, 10}, {G::ListenWord, 15},
+                          {G::PicWordGame, 10}, {G::GuestWord, 9},  {G::LearnUnit, 0}, {G::WordGame, 0}};
     for (const Case& c : games) EXPECT_EQ(mgr.GetStarTotal(c.game), c.total) << c.game;
 
     struct UnitCase {
@@ -90,11 +95,17 @@ TEST_F(EnglishGameMgrTest, TotalsPerGameAndPerUnit) {
     };
     const UnitCase units[] = {
         // Letter games read the first letter row, whatever the id: letter 5 is worth 1, 4 and 2 itself.
-        {G::WriteUnit, 5, 0, 3}, {G::FindUnit, 5, 0, 2}, {G::ListenUnit, 2, 0, 1},
-        {G::ListenWord, 3, 1, 3}, {G::PicWordGame, 1, 1, 2},
+        {G::WriteUnit, 5, 0, 3},
+        {G::FindUnit, 5, 0, 2},
+        {G::ListenUnit, 2, 0, 1},
+        {G::ListenWord, 3, 1, 3},
+        {G::PicWordGame, 1, 1, 2},
         // Per word: key 3001 is the later run of (3, 1), one word; a group without data counts one.
-        {G::GuestWord, 1, 1, 3}, {G::GuestWord, 3, 1, 1}, {G::GuestWord, 9, 9, 1},
-        {G::LearnWord, 1, 1, 0}, {G::WordGame, 1, 1, 0},
+        {G::GuestWord, 1, 1, 3},
+        {G::GuestWord, 3, 1, 1},
+        {G::GuestWord, 9, 9, 1},
+        {G::LearnWord, 1, 1, 0},
+        {G::WordGame, 1, 1, 0},
     };
     for (const UnitCase& c : units) EXPECT_EQ(mgr.GetStarTotal(c.game, c.id, c.id2), c.total) << c.game << "," << c.id;
 
@@ -104,7 +115,9 @@ TEST_F(EnglishGameMgrTest, TotalsPerGameAndPerUnit) {
 }
 
 TEST_F(EnglishGameMgrTest, TheTotalCountsTheListedEnglishGamesAndTheExtraStars) {
+    SetAvailable(G::PicWordGame, 0);  // hidden in the catalogue the hub builds
     auto& mgr = Start();
+    mgr.ChangeStar(G::PicWordGame, 2, 7, 3, false);
     mgr.ChangeStar(G::WriteUnit, 1, 0, 3, false);
     mgr.ChangeStar(G::ListenUnit, 1, 0, 1, false);
     mgr.ChangeStar(G::ListenWord, 2, 7, 2, false);
@@ -117,8 +130,7 @@ TEST_F(EnglishGameMgrTest, TheTotalCountsTheListedEnglishGamesAndTheExtraStars) 
     mgr.AddExtStar(1, false);
     EXPECT_EQ(engine::Prefs::GetInt("EN_EXT_STAR", -1), 4);
     EXPECT_EQ(mgr.GetStars(), 12);
-    SetAvailable(G::GuestWord, 0);
-    EXPECT_EQ(mgr.GetStars(), 11);
+    EXPECT_EQ(mgr.GetStar(G::PicWordGame), 3);
 }
 
 // The task report and the dinosaur check run before the windows' listeners, the dinosaur check first.

@@ -1,11 +1,10 @@
 // Everything a child earned in English survives a kill -9: a child process earns, then kills itself; a new
 // engine on the same data folder finds all of it.
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "core/entry/SingletonRegistry.h"
 #include "core/tasks/RedPointManager.h"

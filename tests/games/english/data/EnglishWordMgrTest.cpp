@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/economy/MoneyManager.h"
 #include "engine/storage/Prefs.h"
 #include "games/english/data/EnglishWordMgr.h"
 #include "tests/games/english/data/EnglishDataFixture.h"
@@ -71,6 +72,29 @@ TEST_F(EnglishWordMgrTest, AGroupIsOpenWhenFreeOrUnlocked) {
     words.CleanState();
     EXPECT_FALSE(words.IsUnlockGroup(3));
     EXPECT_EQ(engine::Prefs::GetString("UNLOCK_EN_WORD_KEY", "-"), "");
+}
+
+// A paid unlock spends the price and saves, but leaves the list order as it was.
+TEST_F(EnglishWordMgrTest, PayingForAGroupSpendsItsPriceOnce) {
+    Start();
+    std::vector<int> unlocked;
+    words.OnUnlockGroup.Add([&](int id) { unlocked.push_back(id); });
+    MoneyManager::inst().AddMoney(40, MoneyManager::Money1);
+    EXPECT_TRUE(words.CanUnlockGroup(4));
+    EXPECT_TRUE(words.UnlockGroup(4));
+    EXPECT_EQ(MoneyManager::inst().GetMoney(MoneyManager::Money1), 10);
+    EXPECT_TRUE(words.IsUnlockGroup(4));
+    EXPECT_EQ(Order(), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(engine::Prefs::GetString("UNLOCK_EN_WORD_KEY"), "4|");
+
+    EXPECT_FALSE(words.UnlockGroup(4));   // already open
+    EXPECT_FALSE(words.UnlockGroup(1));   // free
+    EXPECT_FALSE(words.UnlockGroup(99));  // no row
+    EXPECT_FALSE(words.CanUnlockGroup(2));
+    EXPECT_FALSE(words.UnlockGroup(2));  // 20 diamonds, 10 held
+    EXPECT_FALSE(words.CanUnlockGroup(99));
+    EXPECT_EQ(MoneyManager::inst().GetMoney(MoneyManager::Money1), 10);
+    EXPECT_EQ(unlocked, (std::vector<int>{4}));
 }
 
 }  // namespace
