@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/HubEnglishSlots.h"
 #include "core/economy/MoneyManager.h"
 #include "engine/storage/Prefs.h"
 #include "games/english/data/EnglishWordMgr.h"
+#include "hub/slots/HubSlots.h"
 #include "tests/games/english/data/EnglishDataFixture.h"
 
 namespace {
@@ -95,6 +97,21 @@ TEST_F(EnglishWordMgrTest, PayingForAGroupSpendsItsPriceOnce) {
     EXPECT_FALSE(words.CanUnlockGroup(99));
     EXPECT_EQ(MoneyManager::inst().GetMoney(MoneyManager::Money1), 10);
     EXPECT_EQ(unlocked, (std::vector<int>{4}));
+}
+
+// The hub reaches the groups only through its slots, which app/ fills with this manager.
+TEST_F(EnglishWordMgrTest, TheHubsSlotsReachTheGroups) {
+    HubEnglishSlots::Fill();
+    Start();
+    using Slots = HubSlots::EnglishWordMgr;
+    auto group = Slots::GetGroupById(4);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->spName, "vehicles");
+    EXPECT_FALSE(Slots::IsUnlockGroup(group));
+    Slots::UnlockGroupForce(4);
+    EXPECT_TRUE(Slots::IsUnlockGroup(group));
+    EXPECT_EQ(engine::Prefs::GetString("UNLOCK_EN_WORD_KEY"), "4|");
+    EXPECT_FALSE(Slots::GetGroupById(99));
 }
 
 }  // namespace
