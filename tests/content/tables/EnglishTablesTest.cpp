@@ -151,8 +151,8 @@ TEST(EnglishTables, WordsAreSimpleUniqueAndStandTogetherInTheirGroups) {
         EXPECT_TRUE(HasSound("se/" + group->second.at("seDir").get<std::string>() + "/" + word)) << word;
         if (w.at("type") == 7) numbers.push_back(word);
     }
-    EXPECT_EQ(numbers, (std::vector<std::string>{"zero", "one", "two", "three", "four", "five", "six", "seven",
-                                                 "eight", "nine"}));
+    EXPECT_EQ(numbers, (std::vector<std::string>{"zero", "one", "two", "three", "four", "five", "six", "seven", "eight",
+                                                 "nine"}));
     // One run per group: a (type, small_type) met again later would split a group in two.
     std::set<int> runKeys;
     for (const auto& [key, count] : GroupRuns(words)) EXPECT_TRUE(runKeys.insert(key).second) << key << " split";
