@@ -1,14 +1,7 @@
 #pragma once
-// One run of words of the same (type, small_type) in the word table, as EnglishWordMgr groups them.
+// One run of words of the same (type, small_type) in the word table, as EnglishWordMgr groups them. It is the
+// hub's record of a group's words, so the hub's slots hand the very groups on; `sort` is never set.
 
-#include <memory>
-#include <vector>
+#include "hub/records/EnglishGroupWords.h"
 
-#include "core/table/EnglishWords.h"
-
-struct EnglishWordGroupData {
-    int type = 0;
-    int small_type = 0;
-    int sort = 0;  // never set
-    std::vector<std::shared_ptr<EnglishWords>> list;
-};
+using EnglishWordGroupData = EnglishGroupWords;

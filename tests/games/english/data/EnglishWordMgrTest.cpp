@@ -3,6 +3,7 @@
 #include "app/HubEnglishSlots.h"
 #include "core/economy/MoneyManager.h"
 #include "engine/storage/Prefs.h"
+#include "games/english/data/EnglishGameMgr.h"
 #include "games/english/data/EnglishWordMgr.h"
 #include "hub/slots/HubSlots.h"
 #include "tests/games/english/data/EnglishDataFixture.h"
@@ -102,6 +103,8 @@ TEST_F(EnglishWordMgrTest, PayingForAGroupSpendsItsPriceOnce) {
 // The hub reaches the groups only through its slots, which app/ fills with this manager.
 TEST_F(EnglishWordMgrTest, TheHubsSlotsReachTheGroups) {
     HubEnglishSlots::Fill();
+    HubSlots::EnglishGameMgr::Init();  // the hub's start-up step
+    EXPECT_TRUE(EnglishGameMgr::inst().isInit());
     Start();
     using Slots = HubSlots::EnglishWordMgr;
     auto group = Slots::GetGroupById(4);
@@ -112,6 +115,16 @@ TEST_F(EnglishWordMgrTest, TheHubsSlotsReachTheGroups) {
     EXPECT_TRUE(Slots::IsUnlockGroup(group));
     EXPECT_EQ(engine::Prefs::GetString("UNLOCK_EN_WORD_KEY"), "4|");
     EXPECT_FALSE(Slots::GetGroupById(99));
+
+    // The groups' words come through as the manager keeps them, the group list in its sorted order.
+    const auto groups = Slots::classiesGroup();
+    ASSERT_EQ(groups.size(), words.classiesGroup.size());
+    EXPECT_EQ(groups[1].list, words.classiesGroup[1]->list);
+    EXPECT_EQ(Slots::GetGroupData(3, 2), words.GetGroupData(3, 2));
+    EXPECT_EQ(Slots::GetGroupByIdx(1)->id, 4);
+    EXPECT_FALSE(Slots::GetGroupByIdx(-1));
+    EXPECT_EQ(HubSlots::EnglishGameMgr::GetStarTotal(OtherGameType::GuestWord, 1, 1),
+              EnglishGameMgr::inst().GetStarTotal(26, 1, 1));
 }
 
 }  // namespace
