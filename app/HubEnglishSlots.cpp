@@ -2,6 +2,10 @@
 
 #include "games/english/data/EnglishGameMgr.h"
 #include "games/english/data/EnglishWordMgr.h"
+#include "games/english/find/ElementFindWindow.h"
+#include "games/english/quiz/EnglishListenWindow.h"
+#include "games/english/quiz/EnglishPicGuestWindow.h"
+#include "games/english/units/EnglishUnitData.h"
 #include "hub/slots/HubSlots.h"
 
 namespace {
@@ -31,4 +35,23 @@ void HubEnglishSlots::Fill() {
     Stars::GetStarTotal.Fill([](OtherGameType game, int id, int id2) {
         return EnglishGameMgr::inst().GetStarTotal(static_cast<int>(game), id, id2);
     });
+
+    // The word launchers hand over a group's words; the quizzes ask them as units of the game.
+    using WordRows = HubSlots::Words;
+    HubSlots::EnglishListenWindow::SetDataAndShow.Fill([](OtherGameType game, const WordRows& words, int unitStars,
+                                                          int type, int smallType, bool oneStar, int stars,
+                                                          int answers) {
+        EnglishListenWindow::inst()->SetDataAndShow(
+            game, EnglishUnitData::FromEnglishWord(words, static_cast<int>(game), unitStars), type, smallType,
+            oneStar, stars, answers);
+    });
+    HubSlots::EnglishPicGuestWindow::SetDataAndShow.Fill([](OtherGameType game, const WordRows& words, int unitStars,
+                                                            int type, int smallType, bool oneStar, int stars,
+                                                            int answers) {
+        EnglishPicGuestWindow::inst()->SetDataAndShow(
+            game, EnglishUnitData::FromEnglishWord(words, static_cast<int>(game), unitStars), type, smallType,
+            oneStar, stars, answers);
+    });
+    HubSlots::ElementFindWindow::SetDataAndShow.Fill(
+        [](std::shared_ptr<EnglishAlphabet> letter) { ElementFindWindow::inst()->SetDataAndShow(std::move(letter)); });
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Fills the hub's English data slots (word groups, star totals, start-up) with the English data. Done once at
-// load; a test that emptied the hub's slots fills them again with Fill.
+// Fills the hub's English slots (word groups, star totals, start-up, the quizzes and find the letter) with the
+// English games. Done once at load; a test that emptied the hub's slots fills them again with Fill.
 
 class HubEnglishSlots {
 public:
