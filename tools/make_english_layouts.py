@@ -101,7 +101,7 @@ def star_counter(pos, width=520):
     ])
 
 
-def unit_item(path, size, with_sound, with_lock, name_size=30):
+def unit_item(path, size, with_sound, with_lock, with_star=True, name_size=30):
     """An EnGameUnitListItem at path (its path from the layout root): the tinted card, the unit's picture, its
     name, its stars, a sound button and a lock with its video or price mark (as asked)."""
     c = path + "/content/"
@@ -113,11 +113,14 @@ def unit_item(path, size, with_sound, with_lock, name_size=30):
         node("bg", [stretch(), image("panel_inner", NORMAL, sliced=True)]),
         icon_fitter(c + "icon", (w - 50, h - 80 if with_lock else h - 50)),
         node("name", [rect((0.5, 0), (w - 20, 44), (0, 30)), dict(text(name_size), text="")], active=False),
-        node("star", [rect((0.5, 1), (120, 40), (0, -26)), image("tip_pill", sliced=True, raycast=False)], [
+    ]
+    if with_star:
+        children.append(node("star", [rect((0.5, 1), (120, 40), (0, -26)), image("tip_pill", sliced=True, raycast=False)], [
             node("icon", [rect((0, 0.5), (34, 34), (22, 0)), image("star_full", raycast=False, aspect=True)]),
             node("txt", [rect((1, 0.5), (80, 36), (-44, 0)), dict(text(26, WHITE), text="0")]),
-        ], active=False),
-    ]
+        ], active=False))
+    else:
+        del com["goStar"], com["txtStar"]
     if with_sound:
         com["btnSound"] = c + "btnSound"
         children.append(node("btnSound", [rect((1, 1), (56, 56), (-30, -30)), image("btn_round_blue"),
@@ -128,10 +131,11 @@ def unit_item(path, size, with_sound, with_lock, name_size=30):
         com.update({"lockGo": c + "lock", "videoGo": c + "lock/video", "itemGo": c + "lock/price",
                     "imgItemLock": c + "lock/price/icon", "txtLock": c + "lock/price/txt"})
         children.append(node("lock", [stretch(), image("panel_inner", [0, 0, 0, 0.45], sliced=True)], [
-            node("icon", [rect((0.5, 0.5), (70, 84), (0, 18)), image("lock", raycast=False, aspect=True)]),
-            node("video", [rect((0.5, 0), (70, 56), (0, 40)), image("icon_video", raycast=False, aspect=True)],
+            # Above the name, which stays readable under the lock.
+            node("icon", [rect((0.5, 0.5), (64, 76), (0, 40)), image("lock", raycast=False, aspect=True)]),
+            node("video", [rect((0.5, 0.5), (70, 56), (0, -34)), image("icon_video", raycast=False, aspect=True)],
                  active=False),
-            node("price", [rect((0.5, 0), (150, 56), (0, 40)), image("tip_pill", sliced=True, raycast=False)], [
+            node("price", [rect((0.5, 0.5), (150, 56), (0, -34)), image("tip_pill", sliced=True, raycast=False)], [
                 node("icon", [dict(rect((0, 0.5), (256, 256), (30, 0)), scale=[0.17, 0.17, 1]),
                               image(raycast=False)]),
                 node("txt", [rect((1, 0.5), (90, 50), (-48, 0)), dict(text(30, WHITE), text="x0")]),
@@ -153,17 +157,18 @@ def horizontal_list(name, size, pos, item, spacing=34):
 
 
 def englishlistenwindow():
-    item = unit_item("answersList/item", (210, 210), with_sound=False, with_lock=False)
+    # The answers are pictures only: their stars belong to the choice lists.
+    item = unit_item("answersList/item", (180, 180), with_sound=False, with_lock=False, with_star=False)
     return game_window("englishlistenwindow", [
         star_bar((0, -58)),
         star_counter((0, -58)),
-        node("btnSound", [rect((0.5, 0.5), (150, 150), (-410, -40)), image("btn_round_yellow"),
+        node("btnSound", [rect((0.5, 0.5), (140, 140), (-430, -40)), image("btn_round_yellow"),
                           {"type": "ZinClickComponentOG"},
                           {"type": "ZinTweenScale", "from": [1, 1, 1], "to": [1.12, 1.12, 1], "duration": 0.8,
                            "playType": "Pingpong", "autoPlay": True}], [
             node("icon", [rect((0.5, 0.5), (86, 86)), image("icon_sound", raycast=False, aspect=True)]),
         ]),
-        horizontal_list("answersList", (900, 240), (90, -40), item),
+        horizontal_list("answersList", (800, 220), (100, -40), item, spacing=24),
         blocker(),
         top_menu(),
     ])
@@ -191,14 +196,14 @@ def answer_item(path):
 
 
 def englishpicguestwindow():
-    content = node("content", [rect((0.5, 1), (480, 0), (0, 200), (0.5, 1)),
+    content = node("content", [rect((0.5, 1), (480, 0), (0, 0), (0.5, 1)),
                                {"type": "VerticalLayoutGroup", "spacing": 16, "childControlHeight": False,
                                 "childForceExpandHeight": False, "childControlWidth": False,
                                 "childForceExpandWidth": False, "childAlignment": "UpperCenter"},
                                {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}])
     answers = node("answersList", [rect((0.5, 0.5), (480, 400), (230, -50)), {"type": "ZinListView"}],
                    [content, answer_item("answersList/item")])
-    pic = unit_item("pic", (360, 360), with_sound=True, with_lock=False)
+    pic = unit_item("pic", (360, 360), with_sound=True, with_lock=False, with_star=False)
     pic["components"][0] = rect((0.5, 0.5), (360, 360), (-270, -50))
     return game_window("englishpicguestwindow", [
         star_bar((0, -58)),
@@ -224,7 +229,7 @@ def englishgamepasswindow():
                            {"type": "ContentSizeFitter", "horizontalFit": "PreferredSize"}])
 
     eff = node("eff", [rect((0.5, 0.5), (680, 380), (0, 50))], [
-        node("light", [rect((0.5, 0.5), (420, 420), (0, 80)), image("UI/effects/spark", [1, 0.85, 0.3, 0.5],
+        node("light", [rect((0.5, 0.5), (300, 300), (0, 70)), image("UI/effects/spark", [1, 0.85, 0.3, 0.5],
                                                                         raycast=False)]),
         node("win", [rect((0.5, 0.5), (190, 190), (0, 90)), image("star_full", raycast=False, aspect=True)], [
             node("winDepthCtrl", [stretch()]),
@@ -261,8 +266,8 @@ def englishgamepasswindow():
 # Deep enough to read on the cream board; six, so a board's four differ from the next one's.
 LETTER_COLORS = ["#2E9E3E", "#2B7FD0", "#E5484D", "#8E5BE0", "#F08C00", "#D6336C"]
 # The board's places: 7 columns of 4 rows over its area (28), each letter jittered inside its cell.
-BOARD = (980, 420)
-SCATTER = {"xSpace": 120, "ySpace": 80, "xOffset": 10, "yOffset": 8}
+BOARD = (1000, 440)
+SCATTER = {"xSpace": 110, "ySpace": 72, "xOffset": 10, "yOffset": 6}
 
 
 def elementfindwindow():
@@ -270,13 +275,14 @@ def elementfindwindow():
                        {"type": "ZinClickComponentOG", "hasClickSe": False},
                        {"type": "AlphabetText", "txt": "Image/elements/src", "btn": "Image/elements/src",
                         "scale": [0.8, 1.2], "rotation": [-25, 25]}], active=False)
-    board = node("Image", [rect((0.5, 0), BOARD, (0, 236), (0.5, 0.5)), image("panel", sliced=True)], [
-        node("elements", [stretch(), dict({"type": "ScatterComponent"}, **SCATTER)], [src]),
+    board = node("Image", [rect((0.5, 0), BOARD, (0, 232), (0.5, 0.5)), image("panel", sliced=True)], [
+        # Inside the panel's rim, so no letter reaches over it.
+        node("elements", [stretch(24), dict({"type": "ScatterComponent"}, **SCATTER)], [src]),
         node("err", [rect((0.5, 0.5), (96, 96)), image("cross", raycast=False, aspect=True)], active=False),
     ])
     return game_window("elementfindwindow", [
         star_bar((0, -58)),
-        node("title", [rect((0.5, 1), (760, 64), (0, -136)), dict(text(44), text="")]),
+        node("title", [rect((0.5, 1), (760, 56), (0, -124)), dict(text(42), text="")]),
         board,
         node("colors", [rect((0.5, 0.5), (0, 0)), {"type": "ColorList", "colors": LETTER_COLORS}]),
         blocker(),
@@ -309,20 +315,26 @@ def close_button():
 def alphabetlearnwindow():
     base = "alphabet_card/tw/bg/"
     card = node("alphabet_card", [rect((0.5, 0.5), (860, 520), (0, -20)),
-                                  {"type": "AlphaCard", "tw": "alphabet_card/tw", "big": base + "letters/big",
-                                   "small": base + "letters/small", "icon": base + "word/icon",
+                                  {"type": "AlphaCard", "tw": "alphabet_card/tw", "big": base + "letters/bigBox/big",
+                                   "small": base + "letters/smallBox/small", "icon": base + "word/icon",
                                    "txtWord": base + "word/txt", "btnClose": base + "btnClose",
-                                   "btnSound": base + "btnSound", "btnBig": base + "letters/big",
-                                   "btnSmall": base + "letters/small", "btnWord": base + "word/txt",
+                                   "btnSound": base + "btnSound", "btnBig": base + "letters/bigBox/big",
+                                   "btnSmall": base + "letters/smallBox/small", "btnWord": base + "word/txt",
                                    "btnIcon": base + "word/icon", "path": "alphabet"}], [
         node("tw", [stretch(), card_tween()], [
             node("bg", [stretch(), image("panel", sliced=True)], [
                 # The letter sprites take their own size (about 180 units tall) at the row's offsets.
-                node("letters", [rect((0, 0.5), (400, 420), (230, 0))], [
-                    node("big", [rect((0.5, 0.5), (180, 180), (-95, 0)), image(raycast=True),
-                                 {"type": "ZinClickComponentOG", "hasClickSe": False}]),
-                    node("small", [rect((0.5, 0.5), (160, 160), (95, 0)), image(raycast=True),
-                                   {"type": "ZinClickComponentOG", "hasClickSe": False}]),
+                # The card places each letter at its native size and (0, its offset) inside its own box; the
+                # boxes scale both to the card.
+                node("letters", [rect((0, 0.5), (460, 420), (260, 20))], [
+                    node("bigBox", [dict(rect((0.5, 0.5), (300, 420), (-115, 0)), scale=[0.72, 0.72, 1])], [
+                        node("big", [rect((0.5, 0.5), (180, 180)), image(raycast=True),
+                                     {"type": "ZinClickComponentOG", "hasClickSe": False}]),
+                    ]),
+                    node("smallBox", [dict(rect((0.5, 0.5), (300, 420), (115, 0)), scale=[0.72, 0.72, 1])], [
+                        node("small", [rect((0.5, 0.5), (160, 160)), image(raycast=True),
+                                       {"type": "ZinClickComponentOG", "hasClickSe": False}]),
+                    ]),
                 ]),
                 node("word", [rect((1, 0.5), (360, 420), (-220, 10))], [
                     node("icon", [rect((0.5, 0.5), (260, 260), (0, 50)),
@@ -334,7 +346,7 @@ def alphabetlearnwindow():
                     node("txt", [rect((0.5, 0.5), (340, 70), (0, -130)), dict(text(52), text="", raycastTarget=True),
                                  {"type": "ZinClickComponentOG", "hasClickSe": False}]),
                 ]),
-                round_button("btnSound", (0.5, 0), (0, 10), "btn_round_yellow", "icon_sound", 96),
+                round_button("btnSound", (0.5, 0), (0, 70), "btn_round_yellow", "icon_sound", 96),
                 close_button(),
             ]),
         ]),
@@ -414,7 +426,8 @@ def game_item(path):
                                      "duration": 0.25, "easeType": "BackOut"}], [
             node("bg", [stretch(), image("btn_blue", sliced=True, raycast=False)]),
             icon_fitter(c + "icon", (130, 130)),
-            node("name", [rect((0.5, 0), (210, 50), (0, 40)), dict(text(30, WHITE), text="")]),
+            # Two lines for the longer names.
+            node("name", [rect((0.5, 0), (210, 64), (0, 44)), dict(text(24, WHITE), text="", lineSpacing=0.9)]),
             node("star", [rect((0.5, 1), (130, 40), (0, -24)), image("tip_pill", sliced=True, raycast=False)], [
                 node("icon", [rect((0, 0.5), (34, 34), (22, 0)), image("star_full", raycast=False, aspect=True)]),
                 node("txt", [rect((1, 0.5), (90, 36), (-48, 0)), dict(text(26, WHITE), text="0/0")]),

@@ -24,10 +24,16 @@
 #include "games/english/find/AlphabetText.h"
 #include "games/english/find/ElementFindWindow.h"
 #include "games/english/find/FindBoard.h"
+#include "games/english/items/EnGameUnitGroupListItem.h"
+#include "games/english/items/EnGameUnitListItem.h"
+#include "games/english/items/EnglishGameListItem.h"
 #include "games/english/quiz/EnglishGamePassWindow.h"
 #include "games/english/quiz/EnglishListenWindow.h"
 #include "games/english/quiz/EnglishPicGuestWindow.h"
 #include "games/english/units/EnglishUnitDataGroup.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "hub/catalogue/OtherGameMgr.h"
+#include "hub/widgets/AutoIconSizeComponentOG.h"
 #include "hub/launchers/FindUnitWrap.h"
 #include "hub/launchers/PicWordGameWrap.h"
 #include "hub/progress/OtherGameStarProgress.h"
@@ -40,6 +46,14 @@
 namespace {
 
 using G = EnglishGameType;
+
+// The English list item templates side by side, as the choice windows will list them.
+class EnglishListItems : public Window {
+    ENGINE_COMPONENT(EnglishListItems)
+public:
+    static EnglishListItems* inst() { return Window::Inst<EnglishListItems>(); }
+};
+const bool kItems = engine::RegisterComponent<EnglishListItems, Window>();
 
 class EnglishSceneTest : public EnglishSceneFixture {
 protected:
@@ -226,7 +240,7 @@ TEST_F(EnglishSceneTest, APictureQuizWithNoRightAnswerEndsInTheLoseLook) {
     const int count = static_cast<int>(quiz->units.size());
     EXPECT_EQ(count, static_cast<int>(EnglishWordMgr::inst().GetGroupData(group->type, group->small_type)->list.size()));
     EXPECT_EQ(quiz->answers.size(), EnglishWordsList::inst().list.size());
-    harness->StepSeconds(0.6);
+    harness->StepSeconds(0.8);
     Shot("english_picture.png");
     for (int i = 0; i < count; ++i) {
         const auto started = quiz->curAnswer;
@@ -348,6 +362,73 @@ TEST_F(EnglishSceneTest, WordCardsShowTheTranslatedNameOutsideEnglish) {
         EXPECT_FALSE(Showing<WordLearnWindow>());
     }
     EXPECT_EQ(EnglishLearnStateMgr::inst().words, (std::vector<int>{data->list[1]->id, data->list[2]->id}));
+}
+
+TEST_F(EnglishSceneTest, ListItemsShowStarsNamesAndLocks) {
+    auto& mgr = EnglishGameMgr::inst();
+    auto& words = EnglishWordMgr::inst();
+    const auto& letters = EnglishAlphabetList::inst().list;
+    mgr.ChangeStar(G::ListenUnit, 1, 0, 3, false);
+    mgr.ChangeStar(G::FindUnit, letters[1]->id, 0, 2, false);
+    EnglishListItems* window = EnglishListItems::inst();
+    window->Show();
+    auto item = [&](const char* path) { return window->transform()->Find(path)->gameObject(); };
+    auto* game = item("items/game")->GetComponent<EnglishGameListItem>();
+    auto* unit = item("items/unit")->GetComponent<EnGameUnitListItem>();
+    auto* group = item("items/group")->GetComponent<EnGameUnitGroupListItem>();
+
+    game->SetData(std::any(OtherGameMgr::inst().games[OtherGameType::ListenUnit]));
+    EXPECT_EQ(game->star->text(), "3/26");
+    EXPECT_EQ(game->txtName->text(), LanguageManager::inst().GetTxt("听字母"));
+
+    const auto groups = EnglishUnitDataGroup::FromListenRuns(letters, G::ListenUnit, 1);
+    group->SetData(std::any(groups.front()));
+    EXPECT_EQ(group->txtStar->text(), "3/5");
+    EXPECT_EQ(group->name->text(), "A-E");
+    EXPECT_TRUE(Active(group->goStar));
+
+    // A letter of the find game: its saved stars of the per-letter total; the word group locks by price or video.
+    unit->SetData(std::any(EnglishUnitData::FromEnglishAlphabet(*letters[1], G::FindUnit, "", 3)));
+    EXPECT_EQ(unit->txtStar->text(), "2/3");
+    EXPECT_FALSE(Active(unit->lockGo));
+    auto lockByGroup = [&](EnGameUnitListItem* it) {
+        auto row = words.GetGroupById(it->eud->idOrigin);
+        it->ShowLock(!words.IsUnlockGroup(row), row->unlock_item, row->unlock_value);
+    };
+    unit->DisplayLockLogic = lockByGroup;
+    unit->SetData(std::any(EnglishUnitData::FromEnglishWordGroup(*words.GetGroupById(2), G::ListenWord, 3)));
+    EXPECT_TRUE(Active(unit->lockGo) && Active(unit->itemGo) && !Active(unit->videoGo));
+    EXPECT_EQ(unit->txtLock->text(), "x20");
+    EXPECT_EQ(unit->name->text(), LanguageManager::inst().GetTxt(words.GetGroupById(2)->name));
+    Step(2);
+    Shot("english_list_items_price.png");
+    unit->SetData(std::any(EnglishUnitData::FromEnglishWordGroup(*words.GetGroupById(3), G::ListenWord, 3)));
+    EXPECT_TRUE(Active(unit->videoGo) && !Active(unit->itemGo));
+    Step(2);
+    Shot("english_list_items_video.png");
+
+    // No stars for the letter cards; a one-letter group shows neither letters, stars nor name.
+    unit->DisplayLockLogic = nullptr;
+    unit->SetData(std::any(EnglishUnitData::FromEnglishAlphabet(*letters[0], G::LearnUnit, "", 0)));
+    EXPECT_FALSE(Active(unit->goStar) || Active(unit->lockGo));
+    EnglishUnitDataGroup single = groups.front();
+    single.list.resize(1);
+    group->SetData(std::any(single));
+    EXPECT_FALSE(Active(group->img1.Get()) || Active(group->goStar) || Active(group->name.Get()));
+
+    // One gate for every unit item's sound button: a second press within 500 ms is silent.
+    auto word = words.GetGroupData(1, 1)->list.front();
+    unit->SetData(std::any(EnglishUnitData::FromEnglishWord(*word, G::LearnWord, 0)));
+    const std::string button = std::string(kWindows) + "englishlistitems/items/unit/content/btnSound";
+    harness->StepSeconds(0.6);
+    ASSERT_TRUE(Tap(button));
+    EXPECT_TRUE(Playing(unit->eud->sePath));
+    harness->StepSeconds(0.2);
+    ASSERT_TRUE(Tap(button));
+    EXPECT_FALSE(Playing(unit->eud->sePath));
+    harness->StepSeconds(0.4);
+    ASSERT_TRUE(Tap(button));
+    EXPECT_TRUE(Playing(unit->eud->sePath));
 }
 
 }  // namespace
