@@ -6,19 +6,24 @@ the list item templates of the English lists "englishlistitems". Landscape scree
 units; texts are localisation keys. Running it again gives the same files.
   tools/make_english_layouts.py [--out DIR]"""
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_layouts import (CREAM, DIM, INK, ROOT, WHITE, button, firework, icon_fitter, image, label, node,  # noqa: E402
-                          rect, round_button, stretch, text)
+from make_layouts import (DIM, INK, WHITE, button, firework, icon_fitter, image, label, node, rect,  # noqa: E402
+                          round_button, stretch, text, write_layouts)
 
 SKY = "#DFF3FF"
 GREEN = "#7ED957"
 RED = "#FF6F6F"
 GREEN_TEXT = "#2E9E3E"
-CLEAR = [1, 1, 1, 0]
+
+
+
+def touch_area():
+    """Takes taps without drawing: an empty text has no mesh, where a clear image would still be blended over
+    its whole rectangle every frame on the software renderer."""
+    return {"type": "Text", "text": "", "raycastTarget": True}
 # Tints of an answer: unanswered, right, wrong.
 NORMAL, RIGHT, WRONG = "#FFFFFF", "#B8F0A0", "#FFB3B3"
 
@@ -30,7 +35,7 @@ def game_window(name, children):
 
 def blocker():
     """The bars' blocker "top": while shown it takes every tap on what lies under it (the top bar stays live)."""
-    return node("top", [stretch(), image(color=CLEAR)], active=False)
+    return node("top", [stretch(), touch_area()], active=False)
 
 
 def top_menu(with_sound=False):
@@ -141,7 +146,7 @@ def unit_item(path, size, with_sound, with_lock, with_star=True, name_size=30):
                 node("txt", [rect((1, 0.5), (90, 50), (-48, 0)), dict(text(30, WHITE), text="x0")]),
             ], active=False),
         ], active=False))
-    return node(path.rsplit("/", 1)[-1], [rect((0.5, 0.5), size), image(color=CLEAR), com], [
+    return node(path.rsplit("/", 1)[-1], [rect((0.5, 0.5), size), touch_area(), com], [
         node("content", [stretch(), {"type": "ZinTweenScale", "from": [0.4, 0.4, 1], "to": [1, 1, 1],
                                      "duration": 0.25, "easeType": "BackOut"}], children),
     ])
@@ -183,7 +188,7 @@ def answer_item(path):
     com = {"type": "EnGameAnswerListItem", "content": path + "/content", "tw": path + "/content",
            "btnImg": c + "bg", "img": c + "head/icon", "name": c + "name", "colorObjs": [c + "head"],
            "colors": ANSWER_COLORS, "head": ANSWER_HEADS, "normal": NORMAL, "right": RIGHT, "wrong": WRONG}
-    return node("item", [rect((0.5, 0.5), (480, 88)), image(color=CLEAR), com], [
+    return node("item", [rect((0.5, 0.5), (480, 88)), touch_area(), com], [
         node("content", [stretch(), {"type": "ZinTweenPos", "from": [420, 0, 0], "to": [0, 0, 0],
                                      "duration": 0.25, "easeType": "EaseOut"}], [
             node("bg", [stretch(), image("panel_inner", NORMAL, sliced=True)]),
@@ -264,6 +269,8 @@ def englishgamepasswindow():
 
 
 # Deep enough to read on the cream board; six, so a board's four differ from the next one's.
+CREAM_BOARD = "#FFF7E8"
+EDGE = "#F3C98B"
 LETTER_COLORS = ["#2E9E3E", "#2B7FD0", "#E5484D", "#8E5BE0", "#F08C00", "#D6336C"]
 # The board's places: 7 columns of 4 rows over its area (28), each letter jittered inside its cell.
 BOARD = (1000, 440)
@@ -271,12 +278,17 @@ SCATTER = {"xSpace": 110, "ySpace": 72, "xOffset": 10, "yOffset": 6}
 
 
 def elementfindwindow():
-    src = node("src", [rect((0.5, 0.5), (110, 100)), dict(text(86), text="A", raycastTarget=True),
+    src = node("src", [rect((0.5, 0.5), (100, 90)), dict(text(62), text="A", raycastTarget=True),
                        {"type": "ZinClickComponentOG", "hasClickSe": False},
                        {"type": "AlphabetText", "txt": "Image/elements/src", "btn": "Image/elements/src",
-                        "scale": [0.8, 1.2], "rotation": [-25, 25]}], active=False)
-    board = node("Image", [rect((0.5, 0), BOARD, (0, 232), (0.5, 0.5)), image("panel", sliced=True)], [
-        # Inside the panel's rim, so no letter reaches over it.
+                        "scale": [0.85, 1.15], "rotation": [-25, 25]}], active=False)
+    # Flat fills, not the sliced panel: a full board redraws every frame of a star's flight, and the software
+    # renderer fills plain rectangles far faster than it stretches a sprite over them.
+    rim = [node(name, [rect(anchor, size, (0, 0), anchor, anchor_max), image(color=EDGE, raycast=False)])
+           for name, anchor, anchor_max, size in [("rimTop", (0, 1), (1, 1), (0, 8)), ("rimBottom", (0, 0), (1, 0), (0, 8)),
+                                                  ("rimLeft", (0, 0), (0, 1), (8, 0)), ("rimRight", (1, 0), (1, 1), (8, 0))]]
+    board = node("Image", [rect((0.5, 0), BOARD, (0, 232), (0.5, 0.5)), image(color=CREAM_BOARD)], rim + [
+        # Inside the rim, so no letter reaches over it.
         node("elements", [stretch(24), dict({"type": "ScatterComponent"}, **SCATTER)], [src]),
         node("err", [rect((0.5, 0.5), (96, 96)), image("cross", raycast=False, aspect=True)], active=False),
     ])
@@ -340,7 +352,7 @@ def alphabetlearnwindow():
                     node("icon", [rect((0.5, 0.5), (260, 260), (0, 50)),
                                   {"type": "AutoIconSizeComponentOG", "selfRtf": base + "word/icon",
                                    "img": base + "word/icon/img", "rtfImg": base + "word/icon/img"},
-                                  image(color=CLEAR), {"type": "ZinClickComponentOG", "hasClickSe": False}], [
+                                  touch_area(), {"type": "ZinClickComponentOG", "hasClickSe": False}], [
                         node("img", [rect((0.5, 0.5), (260, 260)), image(raycast=False, aspect=True)]),
                     ]),
                     node("txt", [rect((0.5, 0.5), (340, 70), (0, -130)), dict(text(52), text="", raycastTarget=True),
@@ -352,7 +364,7 @@ def alphabetlearnwindow():
         ]),
     ])
     return game_window("alphabetlearnwindow", [
-        node("drager", [stretch(), image(color=CLEAR), {"type": "DragCheckerOG"}]),
+        node("drager", [stretch(), touch_area(), {"type": "DragCheckerOG"}]),
         card,
     ] + arrows())
 
@@ -369,7 +381,7 @@ def wordlearnwindow():
                 node("icon", [rect((0.5, 0.5), (300, 300), (0, 70)),
                               {"type": "AutoIconSizeComponentOG", "selfRtf": base + "icon", "img": base + "icon/img",
                                "rtfImg": base + "icon/img"},
-                              image(color=CLEAR), {"type": "ZinClickComponentOG", "hasClickSe": False}], [
+                              touch_area(), {"type": "ZinClickComponentOG", "hasClickSe": False}], [
                     node("img", [rect((0.5, 0.5), (300, 300)), image(raycast=False, aspect=True)]),
                 ]),
                 node("txtWord", [rect((0.5, 0.5), (600, 80), (0, -120)), dict(text(64), text="", raycastTarget=True),
@@ -383,7 +395,7 @@ def wordlearnwindow():
         ]),
     ])
     return game_window("wordlearnwindow", [
-        node("drager", [stretch(), image(color=CLEAR), {"type": "DragCheckerOG"}]),
+        node("drager", [stretch(), touch_area(), {"type": "DragCheckerOG"}]),
         card,
     ] + arrows())
 
@@ -393,7 +405,7 @@ def group_item(path):
     com = {"type": "EnGameUnitGroupListItem", "content": path + "/content", "tw": path + "/content",
            "img1": c + "img1", "img2": c + "img2", "name": c + "name", "goStar": c + "star",
            "txtStar": c + "star/txt"}
-    return node(path.rsplit("/", 1)[-1], [rect((0.5, 0.5), (260, 220)), image(color=CLEAR), com], [
+    return node(path.rsplit("/", 1)[-1], [rect((0.5, 0.5), (260, 220)), touch_area(), com], [
         node("content", [stretch(), {"type": "ZinTweenScale", "from": [0.4, 0.4, 1], "to": [1, 1, 1],
                                      "duration": 0.25, "easeType": "BackOut"}], [
             node("bg", [stretch(), image("panel_inner", sliced=True)]),
@@ -418,7 +430,7 @@ def game_item(path):
     c = path + "/content/"
     com = {"type": "EnglishGameListItem", "tween": path + "/content", "img": c + "icon", "txtName": c + "name",
            "star": c + "star/txt", "starGo": c + "star", "btn": path, "path": "icons"}
-    return node(path.rsplit("/", 1)[-1], [rect((0.5, 0.5), (230, 250)), image(color=CLEAR),
+    return node(path.rsplit("/", 1)[-1], [rect((0.5, 0.5), (230, 250)), touch_area(),
                                           {"type": "ZinClickComponentOG"},
                                           {"type": "OtherGameBtn", "autoSet": False, "btn": path,
                                            "icon": c + "icon", "txtTitle": c + "name"}, com], [
@@ -457,19 +469,7 @@ LAYOUTS = {"englishlistenwindow": englishlistenwindow, "englishpicguestwindow": 
 
 
 def main(argv):
-    out = os.path.join(ROOT, "content")
-    if len(argv) == 2 and argv[0] == "--out":
-        out = argv[1]
-    elif argv:
-        print(__doc__.strip().splitlines()[-1].strip(), file=sys.stderr)
-        return 2
-    os.makedirs(out, exist_ok=True)
-    for name, make in LAYOUTS.items():
-        with open(os.path.join(out, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(make(), f, ensure_ascii=False, indent=1)
-            f.write("\n")
-    print("make_english_layouts: wrote %d layouts to %s" % (len(LAYOUTS), out))
-    return 0
+    return write_layouts("make_english_layouts", __doc__, LAYOUTS, argv)
 
 
 if __name__ == "__main__":

@@ -45,12 +45,7 @@ void AlphaCard::WireButtons() {
 }
 
 void AlphaCard::ShowAndSetData(std::shared_ptr<EnglishAlphabet> row, const std::string& sheet) {
-    if (!row) {
-        Hide();
-        return;
-    }
-    isHiding = false;
-    gameObject()->SetActive(true);
+    if (!Reveal(row != nullptr)) return;
     data = std::move(row);
     if (!sheet.empty()) path = sheet;
     PlaceLetter(big.Get(), path, data->name, data->big_y_offset);

@@ -31,6 +31,16 @@ void EnglishCard::Gated(ZinClickComponentOG* button, std::function<void()> actio
     });
 }
 
+bool EnglishCard::Reveal(bool hasData) {
+    if (!hasData) {
+        Hide();
+        return false;
+    }
+    isHiding = false;
+    gameObject()->SetActive(true);
+    return true;
+}
+
 void EnglishCard::PlayShowTween() {
     ZinTweenBase* tween = tw.Get();
     if (!tween) {

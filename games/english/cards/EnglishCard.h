@@ -43,6 +43,8 @@ protected:
     virtual void WireButtons() = 0;
     // A missing button is skipped.
     void Gated(ZinClickComponentOG* button, std::function<void()> action);
+    // The start of a show: no data hides the card and answers false; otherwise the card shows, not hiding.
+    bool Reveal(bool hasData);
     void PlayShowTween();
     // Plays a clip, even with the effects switched off.
     static void Say(const std::string& path);

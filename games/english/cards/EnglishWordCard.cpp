@@ -33,12 +33,7 @@ void EnglishWordCard::WireButtons() {
 }
 
 void EnglishWordCard::ShowAndSetData(std::shared_ptr<EnglishWords> row) {
-    if (!row) {
-        Hide();
-        return;
-    }
-    isHiding = false;
-    gameObject()->SetActive(true);
+    if (!Reveal(row != nullptr)) return;
     data = std::move(row);
     path = data->path;
     if (AutoIconSizeComponentOG* picture = icon.Get()) picture->SetSprite(SpriteAtlaTool::LoadSprite(path, data->word));

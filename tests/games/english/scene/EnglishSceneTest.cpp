@@ -431,4 +431,28 @@ TEST_F(EnglishSceneTest, ListItemsShowStarsNamesAndLocks) {
     EXPECT_TRUE(Playing(unit->eud->sePath));
 }
 
+TEST_F(EnglishSceneTest, EmptyInputsOpenNothingAndALetterWorthNoStarsPlaysOneBoard) {
+    // Logged, never shown: no units, no cards, no letter.
+    EnglishListenWindow::inst()->SetDataAndShow(OtherGameType::ListenUnit, {}, 1, 0, true, 0, 4);
+    EnglishPicGuestWindow::inst()->SetDataAndShow(OtherGameType::PicWordGame, {}, 1, 1, false, 3, 4);
+    AlphabetLearnWindow::inst()->SetDataAndShow({}, 0, "");
+    WordLearnWindow::inst()->SetDataAndShow({}, 0, "");
+    ElementFindWindow::inst()->SetDataAndShow(nullptr);
+    Step(2);
+    EXPECT_EQ(WindowManager::inst().topWindow(), nullptr);
+
+    auto letter = std::make_shared<EnglishAlphabet>(*EnglishAlphabetList::inst().list[2]);
+    letter->find_star_get = 0;
+    ElementFindWindow::inst()->SetDataAndShow(letter);
+    ElementFindWindow* find = ElementFindWindow::inst();
+    EXPECT_EQ(find->max, 1);
+    EXPECT_TRUE(find->progress->stars.empty());
+    PlayBoard(find, false);
+    ASSERT_TRUE(Showing<EnglishGamePassWindow>());
+    EXPECT_FLOAT_EQ(find->progress->starSlider->value(), 1.0f);
+    EXPECT_EQ(PassText(EnglishGamePassWindow::inst()->txtGet), "0");
+    EXPECT_TRUE(Active(EnglishGamePassWindow::inst()->lose));
+    EXPECT_FALSE(engine::Prefs::HasKey("EN_STAR_21_" + std::to_string(letter->id)));
+}
+
 }  // namespace
