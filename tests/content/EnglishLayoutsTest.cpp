@@ -44,7 +44,9 @@ void Walk(const json& node, const std::function<void(const json&, const json&)>&
 }
 
 const json* Child(const json& node, const std::string& name) {
-    for (const json& child : node.value("children", json::array()))
+    const auto children = node.find("children");
+    if (children == node.end()) return nullptr;
+    for (const json& child : *children)
         if (child.value("name", "") == name) return &child;
     return nullptr;
 }

@@ -240,7 +240,7 @@ TEST_F(EnglishSceneTest, APictureQuizWithNoRightAnswerEndsInTheLoseLook) {
     const int count = static_cast<int>(quiz->units.size());
     EXPECT_EQ(count, static_cast<int>(EnglishWordMgr::inst().GetGroupData(group->type, group->small_type)->list.size()));
     EXPECT_EQ(quiz->answers.size(), EnglishWordsList::inst().list.size());
-    harness->StepSeconds(0.8);
+    harness->StepSeconds(1.2);
     Shot("english_picture.png");
     for (int i = 0; i < count; ++i) {
         const auto started = quiz->curAnswer;
