@@ -62,8 +62,11 @@ TEST(EnglishLayouts, EveryPictureTheyNameIsPackaged) {
                 ++pictures;
                 EXPECT_TRUE(Packaged(c["sprite"])) << layout << " " << node.value("name", "") << " " << c["sprite"];
             }
-            if (c.value("type", "") == "EnGameAnswerListItem")
-                for (const json& head : c.value("head", json::array())) EXPECT_TRUE(Packaged(head)) << head;
+            if (c.value("type", "") == "EnGameAnswerListItem") {
+                for (const json& head : c.value("head", json::array())) {
+                    EXPECT_TRUE(Packaged(head)) << head;
+                }
+            }
         });
         EXPECT_GT(pictures, 0) << layout;
     }
