@@ -139,6 +139,9 @@ TEST_F(EnglishSceneTest, ListenToTheFirstLetterGroupAllRightThenPlayAgainAndQuit
     // The blocker holds the answers until the letter is said, although the star bar it belongs to is hidden.
     harness->StepSeconds(0.3);
     EXPECT_TRUE(Active(quiz->top));
+    EXPECT_FALSE(Tap(std::string(kWindows) + "englishlistenwindow/answersList/content/item0"));
+    EXPECT_EQ(quiz->curAnswer, 0);
+    EXPECT_EQ(quiz->rightCount, 0);
     harness->StepSeconds(0.3);
     EXPECT_FALSE(Active(quiz->top));
     Shot("english_listen_letters.png");
