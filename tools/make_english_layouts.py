@@ -469,7 +469,7 @@ LAYOUTS = {"englishlistenwindow": englishlistenwindow, "englishpicguestwindow": 
 
 
 def main(argv):
-    return write_layouts("make_english_layouts", __doc__, LAYOUTS, argv)
+    return write_layouts(LAYOUTS, argv, __doc__, "make_english_layouts")
 
 
 if __name__ == "__main__":
