@@ -132,6 +132,19 @@ TEST_F(PickerTest, ACarouselWithoutGroupsIgnoresStepsAndConfirm) {
     EXPECT_EQ(SharpChessSkinWindow::inst()->skinSelectCom->curIdx, 3);
 }
 
+TEST_F(PickerTest, TheTicTacToeWindowShowsItsTwoSlotsOnItsOwnLayout) {
+    SharpChessSkinWindow::inst()->SetDataAndShow(1, groups, [this](int i) { chosen.push_back(i); });
+    Step();
+    const std::string com = "sharpchessskinwindow/skinSelectCom/";
+    for (int i = 0; i < 2; ++i) {
+        auto* slot = Go(com + "strip/slot" + std::to_string(i))->GetComponent<engine::Image>();
+        EXPECT_EQ(slot->sprite(), groups[1].list[static_cast<std::size_t>(i)].sp) << i;
+    }
+    EXPECT_TRUE(Shown(com + "strip/lockGo/itemGo"));
+    EXPECT_EQ(TextAt(com + "strip/lockGo/itemGo/itemTxt"), "x20");
+    Shot("board_sharp_skin_locked.png");
+}
+
 TEST_F(PickerTest, TheCountersFollowTheDiamondsAndTheAddButtonsOpenTheShop) {
     ChessSkinSelectWindow::inst()->SetDataAndShow(0, groups, {});
     Step();

@@ -54,9 +54,12 @@ protected:
     }
     explicit AnimalChessSceneTest(engine::testing::HarnessOptions options = AsMain()) : HubFixture(options) {}
 
-    void Start(std::uint32_t seed) {
+    void Reseed(std::uint32_t seed) {
         engine::Random::InitState(seed);
         random.seed(seed);
+    }
+    void Start(std::uint32_t seed) {
+        Reseed(seed);
         EntrySettings settings = EntrySettings::Load();
         NetSettings::Load().ApplyToServices();
         engine::GameObject* go = engine::GameObject::Create("BramblyEntry");
@@ -107,7 +110,9 @@ protected:
         Seconds(0.6);
         ASSERT_TRUE(Shown("chessplayerselectwindow"));
     }
-    void StartGame() {
+    // Seeded again here, so how a game goes depends on the game alone, not on what the app drew before.
+    void StartGame(std::uint32_t seed = 0) {
+        if (seed) Reseed(seed);
         ASSERT_TRUE(Tap("chessplayerselectwindow/btnStart"));
         Seconds(0.6);
         ASSERT_TRUE(Shown(window_board::kWin));
@@ -188,10 +193,10 @@ protected:
 };
 
 TEST_F(AnimalChessSceneTest, FromTheHubSeatOneBeatsTheComputerThenTheComputerOpensTheNextGame) {
-    Start(6);
+    Start(1);
     OpenSeatsFromTheHub();
     Shot("board_scene_setup_en.png");
-    StartGame();
+    StartGame(6);
     EXPECT_EQ(TextAt("animalchesswindow/center/player/p2/txtName"), "AI Robot");
     ASSERT_GE(PlayToTheEnd(), 1);
     EXPECT_TRUE(Shown("animalchessoverwindow/center/title/vectory"));
@@ -215,9 +220,9 @@ TEST_F(AnimalChessSceneTest, FromTheHubSeatOneBeatsTheComputerThenTheComputerOpe
 }
 
 TEST_F(AnimalChessSceneTest, TheComputerWinsAndTheDefeatSounds) {
-    Start(4);
+    Start(1);
     OpenSeatsFromTheHub();
-    StartGame();
+    StartGame(4);
     shotPrefix = "board_scene_defeat";
     ASSERT_GE(PlayToTheEnd(), 1);
     EXPECT_TRUE(Shown("animalchessoverwindow/center/title/fail"));
@@ -233,7 +238,7 @@ TEST_F(AnimalChessSceneTest, TheComputerWinsAndTheDefeatSounds) {
 }
 
 TEST_F(AnimalChessSceneTest, TwoChildrenWithoutNamesAreCalledPlayerOneAndPlayerTwo) {
-    Start(23);
+    Start(1);
     OpenSeatsFromTheHub();
     // Seat 2 takes a person's head: no computer plays.
     ASSERT_TRUE(Tap("chessplayerselectwindow/players/listPlayer/content/player1/iconBg"));
@@ -241,7 +246,7 @@ TEST_F(AnimalChessSceneTest, TwoChildrenWithoutNamesAreCalledPlayerOneAndPlayerT
     ASSERT_TRUE(Tap("chessplayerheadselectwindow/tw/bg/listPlayer/content/head3"));
     ASSERT_TRUE(Tap("chessplayerheadselectwindow/tw/bg/btnClose"));
     Seconds(0.4);
-    StartGame();
+    StartGame(2);
     EXPECT_EQ(Game()->playerType, AnimalChessWindow::PlayType::Peoples);
     EXPECT_EQ(TextAt("animalchesswindow/center/player/p1/txtName"), "Player 1");
     EXPECT_EQ(TextAt("animalchesswindow/center/player/p2/txtName"), "Player 2");
@@ -318,7 +323,7 @@ protected:
 
     // In the child: seat 2 takes another robot head, one game is played to its result. False on a fault.
     bool ChangeTheHeadAndPlayOneGame() {
-        Start(6);
+        Start(1);
         MoreFunWindow::inst()->SetDataAndShow("MoreFun_Home");
         Seconds(0.5);
         if (!Tap("morefunwindow/tw/bg/groups/group2")) return false;
@@ -330,6 +335,7 @@ protected:
         if (!Tap("chessplayerheadselectwindow/tw/bg2/listRobot/content/head2")) return false;
         if (!Tap("chessplayerheadselectwindow/tw/bg/btnClose")) return false;
         Seconds(0.4);
+        Reseed(6);
         if (!Tap("chessplayerselectwindow/btnStart")) return false;
         Seconds(0.6);
         return PlayToTheEnd() >= 1 && GamesCounted() == 1;
