@@ -37,6 +37,7 @@
 #include "hub/morefun/MoreFunWindow.h"
 #include "hub/windows/ExitGameWindow.h"
 #include "tests/games/board/WindowBoard.h"
+#include "tests/hub/GroupRowPath.h"
 #include "tests/hub/HubFixture.h"
 #include "ui/message/MessageTip.h"
 
@@ -106,7 +107,7 @@ protected:
         ASSERT_TRUE(Tap("morefunwindow/tw/bg/groups/group2"));
         Seconds(0.6);
         ASSERT_TRUE(Shown("commongamegroupwindow"));
-        ASSERT_TRUE(Tap("commongamegroupwindow/list/content/item0"));
+        ASSERT_TRUE(Tap(group_row::PathOf(*harness, OtherGameType::AnimalChess)));
         Seconds(0.6);
         ASSERT_TRUE(Shown("chessplayerselectwindow"));
     }
@@ -328,7 +329,7 @@ protected:
         Seconds(0.5);
         if (!Tap("morefunwindow/tw/bg/groups/group2")) return false;
         Seconds(0.6);
-        if (!Tap("commongamegroupwindow/list/content/item0")) return false;
+        if (!Tap(group_row::PathOf(*harness, OtherGameType::AnimalChess))) return false;
         Seconds(0.6);
         if (!Tap("chessplayerselectwindow/players/listPlayer/content/player1/iconBg")) return false;
         Seconds(0.4);
