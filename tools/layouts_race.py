@@ -16,8 +16,9 @@ RACE = "pic/race/"
 CHESS = "pic/chess/"
 RANKS = ["第一名", "第二名", "第三名", "第四名"]
 # Badge places around the board, in seat order (ludo's bases: top left, top right, bottom right, bottom left).
-BADGES = [("top", "p1", (-430, 140)), ("top", "p2", (430, 140)), ("bottom", "p3", (430, -150)),
-          ("bottom", "p4", (-430, -150))]
+# The top ones stand clear of the top buttons, turn marker included.
+BADGES = [("top", "p1", (-440, 80)), ("top", "p2", (440, 80)), ("bottom", "p3", (440, -180)),
+          ("bottom", "p4", (-440, -180))]
 DICE = [(-345, 170), (345, 170), (345, -190), (-345, -190)]
 BOARD_SCALE = 0.9
 
@@ -74,7 +75,7 @@ def _badge(h, path, pos, ranks=True):
             h.node("stopEff", [h.rect((0.5, 0.5), (52, 52), (66, 56)), h.image(RACE + "stop_mark", raycast=False)],
                    active=False),
         ]
-    return h.node(name, [h.rect((0.5, 0.5), (170, 200), pos),
+    return h.node(name, [h.rect((0.5, 0.5), (160, 200), pos),
                          {"type": "PlayerIcon", "selected": path + "/selected", "txtName": path + "/txtName",
                           "bg": path + "/bg", "icon": path + "/icon"}], kids)
 
@@ -92,7 +93,7 @@ def _dice(h):
     for i, pos in enumerate(DICE):
         path = "%s/dice%d" % (base, i + 1)
         dice.append(h.node("dice%d" % (i + 1), [
-            h.rect((0.5, 0.5), (96, 96), pos), h.image(RACE + "dice_6"),
+            h.rect((0.5, 0.5), (80, 80), pos), h.image(RACE + "dice_6"),
             {"type": "DiceComponent", "index": i, "icon": path,
              "progress": [RACE + "dice_roll%d" % n for n in range(1, 7)],
              "result": [RACE + "dice_%d" % n for n in range(1, 7)]},
@@ -213,7 +214,8 @@ def _cell(h, x, y):
 
 def _side_mark(h, path):
     name = path.rsplit("/", 1)[-1]
-    return h.node(name, [h.rect((0.5, 0.5), (70, 70), (0, -150)),
+    # Drawn at 0.7 of the board's marks, below the badge.
+    return h.node(name, [dict(h.rect((0.5, 0.5), (70, 70), (0, -150)), scale=[0.7, 0.7, 1]),
                          {"type": "SharpChessComponent", "icon": path + "/icon"}], [
         h.node("icon", [h.rect((0.5, 0.5), (64, 64)), h.image(raycast=False), {"type": "CircleOutline"}]),
     ])

@@ -28,6 +28,14 @@ Json BoardJson::Tile(const std::string& name, double x, double y, double size, c
     return o;
 }
 
+Json BoardJson::Picture(const std::string& name, double x, double y, double w, double h, const std::string& sprite,
+                        double degrees) {
+    Json o = Object(name, x, y, w, h);
+    o["components"][0]["rotation"] = Number(std::round(degrees * 10) / 10);
+    AddComponent(o, Json{{"type", "Image"}, {"sprite", sprite}, {"raycastTarget", false}});
+    return o;
+}
+
 void BoardJson::AddComponent(Json& object, Json component) {
     object["components"].push_back(std::move(component));
 }

@@ -1,6 +1,7 @@
 #include "SnakeBoard.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -10,6 +11,25 @@ constexpr double kTile = 54;
 
 bool StartsAt(const std::vector<SnakeBoard::Jump>& jumps, int pos) {
     return std::any_of(jumps.begin(), jumps.end(), [pos](const SnakeBoard::Jump& j) { return j.from == pos; });
+}
+
+// Board units of the centre of position pos.
+std::pair<double, double> CentreOf(int pos) {
+    const int row = (pos - 1) / SnakeBoard::kW;
+    int col = (pos - 1) % SnakeBoard::kW;
+    if (row % 2 == 1) col = SnakeBoard::kW - 1 - col;
+    return {(col - 4.5) * kCell, (row - 4.5) * kCell};
+}
+
+// A picture whose top points from position `bottom` to position `top`, reaching a little into both cells.
+Json Span(const std::string& name, int bottom, int top, const std::string& sprite, double width) {
+    auto [x0, y0] = CentreOf(bottom);
+    auto [x1, y1] = CentreOf(top);
+    const double dx = x1 - x0;
+    const double dy = y1 - y0;
+    const double length = std::hypot(dx, dy) + kCell * 0.5;
+    const double degrees = std::atan2(-dx, dy) * 180.0 / M_PI;
+    return BoardJson::Picture(name, (x0 + x1) / 2, (y0 + y1) / 2, width, std::round(length), sprite, degrees);
 }
 
 bool Has(const std::vector<int>& list, int v) {
@@ -34,7 +54,8 @@ Json SnakeBoard::Build(const std::string& name, const Specials& specials) {
         if (Has(specials.stops, pos)) color = "#6B4226";
         if (Has(specials.agains, pos)) color = "#FFD84D";
         const std::string cell = "c" + std::to_string(pos);
-        BoardJson::AddChild(road, BoardJson::Tile(cell, (col - 4.5) * kCell, (row - 4.5) * kCell, kTile, color));
+        auto [x, y] = CentreOf(pos);
+        BoardJson::AddChild(road, BoardJson::Tile(cell, x, y, kTile, color));
         grids.push_back("road/" + cell);
     }
     Json jumps = Json::array();
@@ -49,5 +70,15 @@ Json SnakeBoard::Build(const std::string& name, const Specials& specials) {
                                        {"againPaths", specials.agains},
                                        {"parentOffset", {0, 0, 0}}});
     BoardJson::AddChild(root, std::move(road));
+
+    // Ladders climb from their foot, snakes hang from their head; drawn over the cells, beneath the tokens.
+    Json art = BoardJson::Object("art", 0, 0, kW * kCell, kW * kCell);
+    int n = 0;
+    for (const Jump& j : specials.ladders)
+        BoardJson::AddChild(art, Span("ladder" + std::to_string(n++), j.from, j.to, "pic/race/ladder", 34));
+    n = 0;
+    for (const Jump& j : specials.snakes)
+        BoardJson::AddChild(art, Span("snake" + std::to_string(n++), j.to, j.from, "pic/race/snake", 40));
+    BoardJson::AddChild(root, std::move(art));
     return root;
 }
