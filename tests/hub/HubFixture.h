@@ -213,6 +213,9 @@ protected:
     static void ServeText(const std::string& path, const std::string& fixture) {
         Serve(path, {{"text", FixtureText(fixture)}});
     }
+    static void ServeLayout(const std::string& path, const nlohmann::json& layout) {
+        Serve(path, {{"layout", layout}});
+    }
 
     // The text of the box opened last that is still open; empty when none.
     static std::string TopBoxText() {

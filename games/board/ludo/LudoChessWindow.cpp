@@ -115,6 +115,8 @@ void LudoChessWindow::BuildPieces() {
     for (int seat = 0; seat < kSeats; ++seat) {
         for (int inner = 0; inner < LudoChessMgr::kChessesPerSeat; ++inner) {
             engine::GameObject* copy = engine::Instantiate(tpl, par, false);
+            // Named by seat and inner index, so each piece has a path of its own.
+            copy->SetName("chess" + std::to_string(seat) + std::to_string(inner));
             copy->SetActive(true);
             copy->transform()->SetLocalScale({1, 1, 1});
             auto* piece = copy->GetComponent<LudoChessComponent>();

@@ -1,0 +1,55 @@
+#pragma once
+// Short race boards for games played to their end in scene tests, made from the shipped boards' layouts so
+// they look the same: on the ludo board every seat road keeps only its start cell and its final cell and the
+// start cell jumps to the final one, so a piece that enters on a six is home at once and a game is four sixes
+// a seat; the snakes board keeps its first seven cells, and cells 2 to 4 send a token on to the last one, so
+// about two first rolls in three finish.
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace small_boards {
+
+inline nlohmann::json Shipped(const std::string& path) {
+    std::ifstream in(std::filesystem::path(BRAMBLY_SOURCE_DIR) / "content" / (path + ".json"));
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// Runs edit on every component of that type in the layout tree.
+inline void EachComponent(nlohmann::json& node, const std::string& type,
+                          const std::function<void(nlohmann::json&)>& edit) {
+    if (node.contains("components"))
+        for (auto& c : node["components"])
+            if (c.value("type", "") == type) edit(c);
+    if (node.contains("children"))
+        for (auto& child : node["children"]) EachComponent(child, type, edit);
+}
+
+inline nlohmann::json Ludo() {
+    nlohmann::json board = Shipped("LudoRoad/road0");
+    EachComponent(board, "LudoChessRoad", [](nlohmann::json& road) {
+        const auto& grids = road["grids"];
+        road["grids"] = nlohmann::json::array({grids.front(), grids.back()});
+        road["jumpPaths"] = nlohmann::json::array({{{"x", 1}, {"y", 2}}});
+        road["stopPaths"] = nlohmann::json::array();
+        road["againPaths"] = nlohmann::json::array();
+    });
+    return board;
+}
+
+inline nlohmann::json Snakes() {
+    nlohmann::json board = Shipped("SnakeRoad/road0");
+    EachComponent(board, "ChessRoad", [](nlohmann::json& road) {
+        auto& grids = road["grids"];
+        grids.erase(grids.begin() + 7, grids.end());
+        road["jumpPaths"] = nlohmann::json::array({{{"x", 2}, {"y", 7}}, {{"x", 3}, {"y", 7}}, {{"x", 4}, {"y", 7}}});
+        road["stopPaths"] = nlohmann::json::array();
+        road["againPaths"] = nlohmann::json::array();
+    });
+    return board;
+}
+
+}  // namespace small_boards

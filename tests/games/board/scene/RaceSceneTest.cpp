@@ -1,0 +1,427 @@
+// Ludo, snakes and ladders and tic-tac-toe in the running app, headless at the screen main() opens: the real
+// entry started as main() starts it, the hub window, the board group, the game's row, the seat set-up and,
+// for the race games, the map window, then seeded games played to the winner window by tapping the die, the
+// flashing pieces and the cells by path, with the computer seats playing themselves. The race games play on
+// a short extra map (a bundle in the data folder, see SmallBoards.h), so a whole game stays short. Each
+// finished game counts one task of its game; a game left through the quit question counts none.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "core/tasks/TaskManager.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/Text.h"
+#include "engine/input/Input.h"
+#include "engine/base/Random.h"
+#include "engine/storage/Prefs.h"
+#include "engine/testing/Screenshots.h"
+#include "engine/testing/UiDriver.h"
+#include "games/board/ludo/LudoChessComponent.h"
+#include "games/board/ludo/LudoChessWindow.h"
+#include "games/board/ludo/LudoCommonRoad.h"
+#include "games/board/sharp/ChessAndPosRelationComponent.h"
+#include "games/board/sharp/SharpChessWindow.h"
+#include "games/board/snake/SnakeChessWindow.h"
+#include "hub/catalogue/OtherGameMgr.h"
+#include "hub/launchers/FlyChessWrap.h"
+#include "hub/launchers/SnakeChessWrap.h"
+#include "hub/maps/OtherGameMapMgr.h"
+#include "hub/morefun/MoreFunWindow.h"
+#include "hub/windows/ExitGameWindow.h"
+#include "tests/games/board/SmallBoards.h"
+#include "tests/hub/AsMain.h"
+#include "tests/hub/GroupRowPath.h"
+#include "tests/hub/HubFixture.h"
+
+namespace {
+
+using Type = OtherGameType;
+constexpr const char* kW = "UIEngine/windows/";
+constexpr const char* kWin = "chesscommonwinwindow";
+
+class RaceSceneTest : public HubFixture {
+protected:
+    RaceSceneTest() : HubFixture(as_main::Screen()) {
+        engine::Random::InitState(1);
+        as_main::StartEntry();
+        Step(2);
+    }
+
+    bool Tap(const std::string& path) {
+        engine::testing::UiDriver ui(*harness);
+        return ui.Tap(kW + path);
+    }
+    void Back() {
+        engine::testing::UiDriver ui(*harness);
+        ui.PressEscape();
+    }
+    void Seconds(double s) { harness->StepSeconds(s); }
+    bool Shown(const std::string& path) const {
+        engine::GameObject* go = harness->Find(kW + path);
+        return go && go->activeInHierarchy();
+    }
+    std::string TextAt(const std::string& path) const {
+        engine::GameObject* go = harness->Find(kW + path);
+        engine::Text* t = go ? go->GetComponent<engine::Text>() : nullptr;
+        return t ? t->text() : "<none>";
+    }
+    engine::Color WinnerColor() const {
+        engine::GameObject* go = harness->Find(std::string(kW) + kWin + "/content/eff/Image/head/headBg");
+        engine::Image* img = go ? go->GetComponent<engine::Image>() : nullptr;
+        return img ? img->color() : engine::Color{};
+    }
+    void Shot(const std::string& name) {
+        engine::testing::UiDriver ui(*harness);
+        const auto file = engine::testing::ScreenshotDir() / name;
+        ASSERT_TRUE(ui.Screenshot(file)) << name;
+        std::printf("screenshot: %s\n", file.c_str());
+    }
+    template <typename W>
+    W* Window(const std::string& name) const {
+        engine::GameObject* go = harness->Find(kW + name);
+        return go && go->activeInHierarchy() ? go->GetComponent<W>() : nullptr;
+    }
+    static int Counted(Type type) { return TaskManager::inst().GetTypeValue(static_cast<int>(type)); }
+
+    // A third map of the group (or a fourth) on the short board, and the map window opening on it.
+    static void AddShortMap(int group, std::string_view mapKey, const std::string& folder, const nlohmann::json& board) {
+        OtherGameMapMgr& maps = OtherGameMapMgr::inst();
+        auto rows = maps.GetMapDatas(group);
+        ASSERT_FALSE(rows.empty());
+        auto row = std::make_shared<OtherGameMaps>(*rows.front());
+        row->id = 900 + group;
+        const int index = static_cast<int>(rows.size());
+        row->road_path = folder + std::to_string(index);
+        maps.maps[group].push_back(row);
+        maps.dic[row->id] = row;
+        engine::Prefs::SetInt(mapKey, index);
+        ServeLayout(row->road_path, board);
+    }
+
+    // The hub window, the board group, the game's row: the seat set-up.
+    void OpenSeats(Type type) {
+        OtherGameMgr::inst().UnlockGame(type);
+        MoreFunWindow::inst()->SetDataAndShow("MoreFun_Home");
+        Seconds(0.5);
+        ASSERT_TRUE(Tap("morefunwindow/tw/bg/groups/group2"));
+        Seconds(0.6);
+        const std::string row = group_row::PathOf(*harness, type);
+        ASSERT_FALSE(row.empty());
+        if (row.ends_with("item3")) {
+            // Three rows show at a time: the list is scrolled to the fourth.
+            engine::testing::UiDriver ui(*harness);
+            ASSERT_TRUE(ui.Drag(kW + std::string(group_row::kContent) + "/item2",
+                                kW + std::string(group_row::kContent) + "/item0"));
+            Seconds(0.6);
+        }
+        ASSERT_TRUE(Tap(row));
+        Seconds(0.6);
+        ASSERT_TRUE(Shown("chessplayerselectwindow"));
+    }
+    // The seat set-up's start, then the map window's confirm on the map it opened on; seeded at the start.
+    void StartOnTheShownMap(std::uint32_t seed, const std::string& game) {
+        ASSERT_TRUE(Tap("chessplayerselectwindow/btnStart"));
+        Seconds(0.6);
+        ASSERT_TRUE(Shown("chessmapselectwindow"));
+        engine::Random::InitState(seed);
+        ASSERT_TRUE(Tap("chessmapselectwindow/mapSelectCom/btnConfirm"));
+        Seconds(0.6);
+        ASSERT_TRUE(Shown(game));
+    }
+
+    // Plays seat 1's turns (the die, then the first piece that may move) until the winner window shows.
+    bool PlayLudo(int maxSeconds = 900) {
+        for (int frame = 0; frame < maxSeconds * 60; ++frame) {
+            if (Shown(kWin)) return true;
+            LudoChessWindow* w = Window<LudoChessWindow>("ludochesswindow");
+            if (!w) return false;
+            const TurnGamePlayerPtr p = w->dataMgr.curPlayer;
+            if (p && !p->isComputer && !w->isEnding) {
+                using S = LudoChessMgr::PlayerState;
+                if (p->state == LudoChessMgr::StateOf(S::Chromophore) && w->canClickDice) {
+                    if (!Tap("ludochesswindow/center/chess/diceLayout/dice1")) return false;
+                } else if (p->state == LudoChessMgr::StateOf(S::SelectChess)) {
+                    const auto candidates = w->chessMgr.GetCanMoveChess(p->index, w->diceIdx + 1);
+                    if (candidates.empty()) return false;
+                    LudoChessComponent* piece = w->PieceOf(candidates[0]->group, candidates[0]->groupInnerIdx);
+                    if (!piece ||
+                        !Tap("ludochesswindow/center/chess/mask/Content/content/chessesPar/" + piece->gameObject()->name()))
+                        return false;
+                }
+            }
+            Step();
+        }
+        return false;
+    }
+    // Taps seat 1's die whenever it may roll, until the winner window shows.
+    bool PlaySnakes(int maxSeconds = 600) {
+        for (int frame = 0; frame < maxSeconds * 60; ++frame) {
+            if (Shown(kWin)) return true;
+            SnakeChessWindow* w = Window<SnakeChessWindow>("snakechesswindow");
+            if (!w) return false;
+            const TurnGamePlayerPtr p = w->dataMgr.curPlayer;
+            if (p && !p->isComputer && w->canClickDice && !w->isEnding)
+                if (!Tap("snakechesswindow/center/chess/diceLayout/dice" + std::to_string(p->index + 1))) return false;
+            Step();
+        }
+        return false;
+    }
+    // The board's pieces and boards on view: (boards, pieces).
+    std::pair<int, int> LudoParts() const {
+        LudoChessWindow* w = Window<LudoChessWindow>("ludochesswindow");
+        if (!w || !w->content.Get()) return {-1, -1};
+        const int boards = static_cast<int>(w->content->gameObject()->GetComponentsInChildren<LudoCommonRoad>(true).size());
+        const int pieces = static_cast<int>(w->chessesPar->gameObject()->GetComponentsInChildren<LudoChessComponent>(true).size());
+        return {boards, pieces};
+    }
+    void QuitThroughTheQuestion() {
+        Back();
+        Seconds(0.4);
+        ASSERT_TRUE(ExitGameWindow::inst()->isShowing);
+        ASSERT_TRUE(Tap("exitgamewindow/btns/btnClose"));
+        Seconds(0.8);
+    }
+
+    SlotRecorder slots;
+};
+
+// ---- Ludo ----
+
+class LudoSceneTest : public RaceSceneTest {
+protected:
+    void Open(std::uint32_t seed) {
+        AddShortMap(FlyChessWrap::kMapGroup, OtherGameMapMgr::LUDO_MAP_KEY, "LudoRoad/road", small_boards::Ludo());
+        OpenSeats(Type::FlyChess);
+        StartOnTheShownMap(seed, "ludochesswindow");
+    }
+};
+
+TEST_F(LudoSceneTest, SeatOneWinsThenAReplayKeepsOneBoardAndTheQuitQuestionLeavesWithoutCounting) {
+    const bool touchBefore = engine::Input::multiTouchEnabled();
+    Open(3);
+    EXPECT_FALSE(engine::Input::multiTouchEnabled());
+    EXPECT_EQ(TextAt("ludochesswindow/player/top/p1/txtName"), "Player 1");
+    EXPECT_FALSE(Shown("ludochesswindow/player/top/p2"));  // seat 2 is not selected
+    EXPECT_EQ(TextAt("ludochesswindow/player/bottom/p3/txtName"), "AI Robot");
+    ASSERT_TRUE(PlayLudo());
+    EXPECT_EQ(TextAt(std::string(kWin) + "/content/eff/Image/txtName"), "Player 1");
+    LudoChessWindow* w = Window<LudoChessWindow>("ludochesswindow");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(WinnerColor(), w->SeatColor(0));
+    EXPECT_TRUE(Shown("ludochesswindow/player/top/p1/rank"));
+    EXPECT_EQ(TextAt("ludochesswindow/player/top/p1/rank/txt"), "1st");
+    EXPECT_EQ(Counted(Type::FlyChess), 1);
+    Seconds(0.5);
+    Shot("race_scene_ludo_winner.png");
+
+    for (int replay = 0; replay < 3; ++replay) {
+        ASSERT_TRUE(Tap(std::string(kWin) + "/btnStart"));
+        Seconds(1.5);
+        EXPECT_EQ(LudoParts(), (std::pair{1, 16})) << "replay " << replay;
+        EXPECT_FALSE(Shown("ludochesswindow/player/top/p1/rank"));
+        if (replay < 2) ASSERT_TRUE(PlayLudo());
+    }
+    EXPECT_EQ(Counted(Type::FlyChess), 3);
+    EXPECT_FALSE(engine::Input::multiTouchEnabled());
+    QuitThroughTheQuestion();
+    EXPECT_FALSE(Shown("ludochesswindow"));
+    EXPECT_EQ(Counted(Type::FlyChess), 3);
+    EXPECT_EQ(engine::Input::multiTouchEnabled(), touchBefore);
+}
+
+TEST_F(LudoSceneTest, AComputerWinsInItsSeatColour) {
+    Open(1);
+    ASSERT_TRUE(PlayLudo());
+    const std::string winner = TextAt(std::string(kWin) + "/content/eff/Image/txtName");
+    EXPECT_EQ(winner, "AI Robot");
+    LudoChessWindow* w = Window<LudoChessWindow>("ludochesswindow");
+    ASSERT_TRUE(w);
+    ASSERT_FALSE(w->chessMgr.winPlayers.empty());
+    const int seat = w->chessMgr.winPlayers.front();
+    EXPECT_TRUE(seat == 2 || seat == 3) << seat;
+    EXPECT_EQ(WinnerColor(), w->SeatColor(seat));
+    EXPECT_EQ(Counted(Type::FlyChess), 1);
+    // Three seconds after the winner window, the close button leaves at once.
+    Seconds(3.2);
+    ASSERT_TRUE(Tap(std::string(kWin) + "/topMenu/top/btnCloseR"));
+    Seconds(0.8);
+    EXPECT_FALSE(Shown("ludochesswindow"));
+}
+
+// ---- Snakes and ladders ----
+
+class SnakesSceneTest : public RaceSceneTest {
+protected:
+    void Open(std::uint32_t seed) {
+        AddShortMap(SnakeChessWrap::kMapGroup, OtherGameMapMgr::SNAKE_MAP_KEY, "SnakeRoad/road", small_boards::Snakes());
+        OpenSeats(Type::SnakeChess);
+    }
+};
+
+TEST_F(SnakesSceneTest, SeatOneWinsAComputerWinsTheReplayAndTheQuitQuestion) {
+    Open(0);
+    StartOnTheShownMap(2, "snakechesswindow");
+    EXPECT_EQ(TextAt("snakechesswindow/player/bottom/p3/txtName"), "AI Robot");
+    ASSERT_TRUE(PlaySnakes());
+    SnakeChessWindow* w = Window<SnakeChessWindow>("snakechesswindow");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->chessMgr.winPlayers, std::vector<int>{0});
+    EXPECT_EQ(TextAt(std::string(kWin) + "/content/eff/Image/txtName"), "Player 1");
+    EXPECT_EQ(WinnerColor(), w->SeatColor(0));
+    EXPECT_EQ(Counted(Type::SnakeChess), 1);
+
+    // Replays until the computer wins one; each finished game counts.
+    int games = 1;
+    for (; games < 8; ++games) {
+        ASSERT_TRUE(Tap(std::string(kWin) + "/btnStart"));
+        Seconds(0.6);
+        ASSERT_TRUE(PlaySnakes());
+        if (TextAt(std::string(kWin) + "/content/eff/Image/txtName") == "AI Robot") break;
+    }
+    ASSERT_LT(games, 8) << "the computer never won";
+    w = Window<SnakeChessWindow>("snakechesswindow");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->chessMgr.winPlayers, std::vector<int>{2});
+    EXPECT_EQ(WinnerColor(), w->SeatColor(2));
+    EXPECT_EQ(Counted(Type::SnakeChess), games + 1);
+    Seconds(0.5);
+    Shot("race_scene_snakes_computer_wins.png");
+
+    ASSERT_TRUE(Tap(std::string(kWin) + "/btnStart"));
+    Seconds(1.5);
+    QuitThroughTheQuestion();
+    EXPECT_FALSE(Shown("snakechesswindow"));
+    EXPECT_EQ(Counted(Type::SnakeChess), games + 1);
+}
+
+TEST_F(SnakesSceneTest, ASingleSeatFinishesAndWinsAtOnce) {
+    Open(0);
+    // Seat 3 (the computer) is left out: one child plays alone.
+    ASSERT_TRUE(Tap("chessplayerselectwindow/players/listPlayer/content/player2/toggle"));
+    Seconds(0.2);
+    StartOnTheShownMap(5, "snakechesswindow");
+    EXPECT_FALSE(Shown("snakechesswindow/player/bottom/p3"));
+    ASSERT_TRUE(PlaySnakes());
+    EXPECT_EQ(TextAt(std::string(kWin) + "/content/eff/Image/txtName"), "Player 1");
+    EXPECT_EQ(Counted(Type::SnakeChess), 1);
+}
+
+// ---- Tic-tac-toe ----
+
+class TicTacToeSceneTest : public RaceSceneTest {
+protected:
+    void Open(std::uint32_t seed) {
+        OpenSeats(Type::SharpChess);
+        engine::Random::InitState(seed);
+        ASSERT_TRUE(Tap("chessplayerselectwindow/btnStart"));
+        Seconds(0.6);
+        ASSERT_TRUE(Shown("sharpchesswindow"));
+    }
+    static int Mark(SharpChessWindow* w, int x, int y) { return w->game->zone->GetTypeFromPos(x, y); }
+    // The cell that completes a line of mark, or -1.
+    static int Completing(SharpChessWindow* w, int mark) {
+        static const int lines[8][3] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}};
+        for (const auto& line : lines) {
+            int mine = 0, empty = -1;
+            for (int c : line) {
+                const int v = Mark(w, c / 3, c % 3);
+                if (v == mark) ++mine;
+                if (v == 0) empty = c;
+            }
+            if (mine == 2 && empty >= 0) return empty;
+        }
+        return -1;
+    }
+    // A person's cell: a win, else a block, else the centre, else the first corner or cell free. A careless
+    // person takes the first free cell in order.
+    static int PersonsCell(SharpChessWindow* w, bool careful) {
+        const int mine = w->game->GetCurrentGroup();
+        if (careful) {
+            if (int c = Completing(w, mine); c >= 0) return c;
+            if (int c = Completing(w, 3 - mine); c >= 0) return c;
+            for (int c : {4, 0, 2, 6, 8, 1, 3, 5, 7})
+                if (Mark(w, c / 3, c % 3) == 0) return c;
+        }
+        for (int c = 0; c < 9; ++c)
+            if (Mark(w, c / 3, c % 3) == 0) return c;
+        return -1;
+    }
+    enum class Outcome { Fault, Win, Loss, Draw };
+    // Plays seat 1's marks until the game is decided, and its end a second later.
+    Outcome PlayOne(bool careful) {
+        bool decided = false;
+        for (int frame = 0; frame < 60 * 60 && !decided; ++frame) {
+            SharpChessWindow* w = Window<SharpChessWindow>("sharpchesswindow");
+            if (!w) return Outcome::Fault;
+            decided = w->isEnding || w->game->IsOver;
+            if (!decided && !w->isAiTurn) {
+                const int c = PersonsCell(w, careful);
+                if (c < 0 || !Tap("sharpchesswindow/center/chess/road/chessesCol/cell" + std::to_string(c)))
+                    return Outcome::Fault;
+            }
+            Step();
+        }
+        Seconds(1.2);
+        if (Shown(kWin))
+            return TextAt(std::string(kWin) + "/content/eff/Image/txtName") == "Player 1" ? Outcome::Win : Outcome::Loss;
+        return DrawBoxShown() ? Outcome::Draw : Outcome::Fault;
+    }
+    bool DrawBoxShown() const {
+        engine::GameObject* box = harness->Find("UIEngine/message/messageBox");
+        return box && box->activeInHierarchy();
+    }
+    int Beginner() const {
+        SharpChessWindow* w = Window<SharpChessWindow>("sharpchesswindow");
+        return w ? w->game->turnMrg->startPlayer : -1;
+    }
+    // Plays games until one ends as wanted (the winner window's replay or the draw box's "yes" between them);
+    // the beginner of every game played, in order.
+    std::vector<int> PlayUntil(Outcome wanted, bool careful, std::vector<int> beginners = {}) {
+        for (int game = 0; game < 12; ++game) {
+            if (!beginners.empty()) {
+                if (Shown(kWin)) {
+                    EXPECT_TRUE(Tap(std::string(kWin) + "/btnStart"));
+                } else {
+                    AnswerBox(true);
+                }
+                Seconds(0.6);
+            }
+            beginners.push_back(Beginner());
+            const Outcome got = PlayOne(careful);
+            EXPECT_NE(got, Outcome::Fault);
+            if (got == wanted || got == Outcome::Fault) return beginners;
+        }
+        ADD_FAILURE() << "twelve games without the outcome wanted";
+        return beginners;
+    }
+};
+
+TEST_F(TicTacToeSceneTest, AWinALossAndADrawAnsweredYesWhereTheOtherBegins) {
+    Open(4);
+    std::vector<int> beginners = PlayUntil(Outcome::Win, true);
+    EXPECT_EQ(TextAt(std::string(kWin) + "/content/eff/Image/txtName"), "Player 1");
+    EXPECT_EQ(Counted(Type::SharpChess), static_cast<int>(beginners.size()));
+    Shot("race_scene_sharp_win.png");
+
+    beginners = PlayUntil(Outcome::Loss, false, beginners);
+    EXPECT_EQ(TextAt(std::string(kWin) + "/content/eff/Image/txtName"), "AI Robot");
+    EXPECT_EQ(Counted(Type::SharpChess), static_cast<int>(beginners.size()));
+
+    beginners = PlayUntil(Outcome::Draw, true, beginners);
+    ASSERT_TRUE(DrawBoxShown());
+    Shot("race_scene_sharp_draw.png");
+    // Every finished game counts once, a draw too.
+    EXPECT_EQ(Counted(Type::SharpChess), static_cast<int>(beginners.size()));
+    AnswerBox(true);
+    beginners.push_back(Beginner());
+    // The first game after opening begins with seat 1, and each next one with the other seat.
+    for (std::size_t i = 0; i < beginners.size(); ++i) EXPECT_EQ(beginners[i], i % 2 == 0 ? 1 : 2) << "game " << i;
+    QuitThroughTheQuestion();
+    EXPECT_FALSE(Shown("sharpchesswindow"));
+    EXPECT_EQ(Counted(Type::SharpChess), static_cast<int>(beginners.size()) - 1);
+}
+
+}  // namespace
