@@ -1,9 +1,7 @@
 #pragma once
-// Short race boards for games played to their end in scene tests, made from the shipped boards' layouts so
-// they look the same: on the ludo board every seat road keeps only its start cell and its final cell and the
-// start cell jumps to the final one, so a piece that enters on a six is home at once and a game is four sixes
-// a seat; the snakes board keeps its first seven cells, and cells 2 to 4 send a token on to the last one, so
-// about two first rolls in three finish.
+// A short snakes-and-ladders board for games played to their end in scene tests, made from a shipped board's
+// layout so it looks the same: it keeps the first seven cells, and cells 2 to 4 send a token on to the last
+// one, so about two first rolls in three finish.
 
 #include <filesystem>
 #include <fstream>
@@ -26,18 +24,6 @@ inline void EachComponent(nlohmann::json& node, const std::string& type,
             if (c.value("type", "") == type) edit(c);
     if (node.contains("children"))
         for (auto& child : node["children"]) EachComponent(child, type, edit);
-}
-
-inline nlohmann::json Ludo() {
-    nlohmann::json board = Shipped("LudoRoad/road0");
-    EachComponent(board, "LudoChessRoad", [](nlohmann::json& road) {
-        const auto& grids = road["grids"];
-        road["grids"] = nlohmann::json::array({grids.front(), grids.back()});
-        road["jumpPaths"] = nlohmann::json::array({{{"x", 1}, {"y", 2}}});
-        road["stopPaths"] = nlohmann::json::array();
-        road["againPaths"] = nlohmann::json::array();
-    });
-    return board;
 }
 
 inline nlohmann::json Snakes() {

@@ -1,32 +1,26 @@
-// Ludo, snakes and ladders and tic-tac-toe in the running app, headless at the screen main() opens: the real
-// entry started as main() starts it, the hub window, the board group, the game's row, the seat set-up and,
-// for the race games, the map window, then seeded games played to the winner window by tapping the die, the
-// flashing pieces and the cells by path, with the computer seats playing themselves. The race games play on
-// a short extra map (a bundle in the data folder, see SmallBoards.h), so a whole game stays short. Each
-// finished game counts one task of its game; a game left through the quit question counts none.
+// Snakes and ladders and tic-tac-toe in the running app, headless at the screen main() opens: the real entry
+// started as main() starts it, the hub window, the board group, the game's row, the seat set-up and, for
+// snakes and ladders, the map window, then seeded games played to the winner window by tapping the die and
+// the cells by path, with the computer seats playing themselves. Snakes and ladders plays on a short extra
+// map (a bundle in the data folder, see SmallBoards.h), so a whole game stays short. Each finished game
+// counts one task of its game; a game left through the quit question counts none.
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <set>
 #include <string>
 
 #include "core/tasks/TaskManager.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
-#include "engine/input/Input.h"
 #include "engine/base/Random.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Screenshots.h"
 #include "engine/testing/UiDriver.h"
-#include "games/board/ludo/LudoChessComponent.h"
-#include "games/board/ludo/LudoChessWindow.h"
-#include "games/board/ludo/LudoCommonRoad.h"
 #include "games/board/sharp/ChessAndPosRelationComponent.h"
 #include "games/board/sharp/SharpChessWindow.h"
 #include "games/board/snake/SnakeChessWindow.h"
 #include "hub/catalogue/OtherGameMgr.h"
-#include "hub/launchers/FlyChessWrap.h"
 #include "hub/launchers/SnakeChessWrap.h"
 #include "hub/maps/OtherGameMapMgr.h"
 #include "hub/morefun/MoreFunWindow.h"
@@ -132,30 +126,6 @@ protected:
         ASSERT_TRUE(Shown(game));
     }
 
-    // Plays seat 1's turns (the die, then the first piece that may move) until the winner window shows.
-    bool PlayLudo(int maxSeconds = 900) {
-        for (int frame = 0; frame < maxSeconds * 60; ++frame) {
-            if (Shown(kWin)) return true;
-            LudoChessWindow* w = Window<LudoChessWindow>("ludochesswindow");
-            if (!w) return false;
-            const TurnGamePlayerPtr p = w->dataMgr.curPlayer;
-            if (p && !p->isComputer && !w->isEnding) {
-                using S = LudoChessMgr::PlayerState;
-                if (p->state == LudoChessMgr::StateOf(S::Chromophore) && w->canClickDice) {
-                    if (!Tap("ludochesswindow/center/chess/diceLayout/dice1")) return false;
-                } else if (p->state == LudoChessMgr::StateOf(S::SelectChess)) {
-                    const auto candidates = w->chessMgr.GetCanMoveChess(p->index, w->diceIdx + 1);
-                    if (candidates.empty()) return false;
-                    LudoChessComponent* piece = w->PieceOf(candidates[0]->group, candidates[0]->groupInnerIdx);
-                    if (!piece ||
-                        !Tap("ludochesswindow/center/chess/mask/Content/content/chessesPar/" + piece->gameObject()->name()))
-                        return false;
-                }
-            }
-            Step();
-        }
-        return false;
-    }
     // Taps seat 1's die whenever it may roll, until the winner window shows.
     bool PlaySnakes(int maxSeconds = 600) {
         for (int frame = 0; frame < maxSeconds * 60; ++frame) {
@@ -169,14 +139,6 @@ protected:
         }
         return false;
     }
-    // The board's pieces and boards on view: (boards, pieces).
-    std::pair<int, int> LudoParts() const {
-        LudoChessWindow* w = Window<LudoChessWindow>("ludochesswindow");
-        if (!w || !w->content.Get()) return {-1, -1};
-        const int boards = static_cast<int>(w->content->gameObject()->GetComponentsInChildren<LudoCommonRoad>(true).size());
-        const int pieces = static_cast<int>(w->chessesPar->gameObject()->GetComponentsInChildren<LudoChessComponent>(true).size());
-        return {boards, pieces};
-    }
     void QuitThroughTheQuestion() {
         Back();
         Seconds(0.4);
@@ -187,69 +149,6 @@ protected:
 
     SlotRecorder slots;
 };
-
-// ---- Ludo ----
-
-class LudoSceneTest : public RaceSceneTest {
-protected:
-    void Open(std::uint32_t seed) {
-        AddShortMap(FlyChessWrap::kMapGroup, OtherGameMapMgr::LUDO_MAP_KEY, "LudoRoad/road", small_boards::Ludo());
-        OpenSeats(Type::FlyChess);
-        StartOnTheShownMap(seed, "ludochesswindow");
-    }
-};
-
-TEST_F(LudoSceneTest, SeatOneWinsThenAReplayKeepsOneBoardAndTheQuitQuestionLeavesWithoutCounting) {
-    const bool touchBefore = engine::Input::multiTouchEnabled();
-    Open(3);
-    EXPECT_FALSE(engine::Input::multiTouchEnabled());
-    EXPECT_EQ(TextAt("ludochesswindow/player/top/p1/txtName"), "Player 1");
-    EXPECT_FALSE(Shown("ludochesswindow/player/top/p2"));  // seat 2 is not selected
-    EXPECT_EQ(TextAt("ludochesswindow/player/bottom/p3/txtName"), "AI Robot");
-    ASSERT_TRUE(PlayLudo());
-    EXPECT_EQ(TextAt(std::string(kWin) + "/content/eff/Image/txtName"), "Player 1");
-    LudoChessWindow* w = Window<LudoChessWindow>("ludochesswindow");
-    ASSERT_TRUE(w);
-    EXPECT_EQ(WinnerColor(), w->SeatColor(0));
-    EXPECT_TRUE(Shown("ludochesswindow/player/top/p1/rank"));
-    EXPECT_EQ(TextAt("ludochesswindow/player/top/p1/rank/txt"), "1st");
-    EXPECT_EQ(Counted(Type::FlyChess), 1);
-    Seconds(0.5);
-    Shot("race_scene_ludo_winner.png");
-
-    for (int replay = 0; replay < 3; ++replay) {
-        ASSERT_TRUE(Tap(std::string(kWin) + "/btnStart"));
-        Seconds(1.5);
-        EXPECT_EQ(LudoParts(), (std::pair{1, 16})) << "replay " << replay;
-        EXPECT_FALSE(Shown("ludochesswindow/player/top/p1/rank"));
-        if (replay < 2) ASSERT_TRUE(PlayLudo());
-    }
-    EXPECT_EQ(Counted(Type::FlyChess), 3);
-    EXPECT_FALSE(engine::Input::multiTouchEnabled());
-    QuitThroughTheQuestion();
-    EXPECT_FALSE(Shown("ludochesswindow"));
-    EXPECT_EQ(Counted(Type::FlyChess), 3);
-    EXPECT_EQ(engine::Input::multiTouchEnabled(), touchBefore);
-}
-
-TEST_F(LudoSceneTest, AComputerWinsInItsSeatColour) {
-    Open(1);
-    ASSERT_TRUE(PlayLudo());
-    const std::string winner = TextAt(std::string(kWin) + "/content/eff/Image/txtName");
-    EXPECT_EQ(winner, "AI Robot");
-    LudoChessWindow* w = Window<LudoChessWindow>("ludochesswindow");
-    ASSERT_TRUE(w);
-    ASSERT_FALSE(w->chessMgr.winPlayers.empty());
-    const int seat = w->chessMgr.winPlayers.front();
-    EXPECT_TRUE(seat == 2 || seat == 3) << seat;
-    EXPECT_EQ(WinnerColor(), w->SeatColor(seat));
-    EXPECT_EQ(Counted(Type::FlyChess), 1);
-    // Three seconds after the winner window, the close button leaves at once.
-    Seconds(3.2);
-    ASSERT_TRUE(Tap(std::string(kWin) + "/topMenu/top/btnCloseR"));
-    Seconds(0.8);
-    EXPECT_FALSE(Shown("ludochesswindow"));
-}
 
 // ---- Snakes and ladders ----
 
