@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the picture puzzles' window layouts into content/ (or --out DIR): "sudokuwindow" and
-"schultcubewindow". Landscape screens of about 1080 x 608 UI units; texts are localisation keys or set by the
+"""Writes the picture puzzles' window layouts into content/ (or --out DIR): "sudokuwindow",
+"schultcubewindow", "kidfindgameeasywindow", "kidmemorygamewindow", "kidmatchwindow", "linknumberwindow" and
+"draglinewindow". Landscape screens of about 1080 x 608 UI units; texts are localisation keys or set by the
 game; pictures from the packaged sheets. Running it again gives the same files.
   tools/make_puzzle_layouts.py [--out DIR]"""
 
@@ -238,7 +239,230 @@ def schultcubewindow():
     return game_window("schultcubewindow", [game, top, node("topGo", [stretch()], active=False)])
 
 
-LAYOUTS = {"sudokuwindow": sudokuwindow, "schultcubewindow": schultcubewindow}
+# ---- the card games: find the pairs, memory, picture match, drag-to-match ----
+
+def bar_top(prefix="top", slider_parent="topLeftP (1)", se=True):
+    """The top bar of the card games: close, the countdown with its stars, and the sound switch."""
+    path = prefix + "/" + slider_parent + "/slider"
+    buttons = top_buttons(prefix, guide=False)
+    if not se:
+        buttons = buttons[:1]
+    return node(prefix.rsplit("/", 1)[-1], [stretch()], buttons + [
+        node(slider_parent, [rect((0.5, 1), (480, 80), (0, -52))], [countdown(path, 260)]),
+    ])
+
+
+def backdrop():
+    """The picture switcher behind the board (not driven by the game)."""
+    return node("bg (1)", [stretch()], [
+        node("bg", [stretch(), image(color=SKY, raycast=False), {"type": "ImageChangerOG"}]),
+    ])
+
+
+def blocker():
+    """Covers the board while the game waits; it takes every touch."""
+    return node("Image", [stretch(), image(color=CLEAR)], active=False)
+
+
+PAIR_LISTS = [("list2_3", 2, 3, 176), ("list3_4", 3, 4, 132), ("list4_5", 4, 5, 104), ("list5_6", 5, 6, 86)]
+
+
+def pic_card(path, side, face_down):
+    """A picture card; face down it flips open (Tween), face up it lights a highlight (ShowLight)."""
+    body = path + "/body"
+    face = body + "/forward/icon"
+    return node("card", [rect((0, 1), (side, side)), image(color=CLEAR), {"type": "Button", "transition": "None"},
+                         {"type": "PicListItem", "selectType": "Tween" if face_down else "ShowLight",
+                          "tw": body, "tw2": path, "BeselectedTexture": face, "forward": body + "/forward",
+                          "highLight": body + "/highLight", "eAni": path},
+                         {"type": "ZinTweenScale", "from": [0, 0, 1], "to": [1, 1, 1], "duration": 0.3,
+                          "easeType": "BackOut"},
+                         {"type": "ListItemErrorAni", "tw": body}], [
+        node("body", [stretch(), {"type": "ZinTweenScale", "from": [1, 1, 1], "to": [0, 1, 1], "duration": 0.2},
+                      {"type": "ZinTweenRot", "from": [0, 0, 0], "to": [0, 0, 12], "duration": 0.12}], [
+            node("back", [stretch(), image("btn_purple", sliced=True, raycast=False)], [
+                node("star", [rect((0.5, 0.5), (side * 0.4, side * 0.4)), image("star_full", [1, 1, 1, 0.6],
+                                                                                 raycast=False, aspect=True)]),
+            ]),
+            node("highLight", [stretch(-4), image(color=[1, 0.85, 0.3, 0.9], raycast=False)], active=False),
+            node("forward", [stretch(), image("panel_inner", sliced=True, raycast=False)], [
+                icon_fitter(face, (side * 0.78, side * 0.78)),
+            ], active=not face_down),
+        ]),
+    ])
+
+
+def pairs_window(name, lists, face_down):
+    boards = []
+    for list_name, rows, cols, side in lists:
+        path = "games/" + list_name
+        lst = grid_list(path, pic_card(path + "/grid/card", side, face_down), (cols * (side + 10), rows * (side + 10)),
+                        (side, side), cols, 10, pos=(0, -44))
+        lst["active"] = False
+        boards.append(lst)
+    games = [stretch()] + ([{"type": "TwGroups", "cd": 0}] if face_down else [])
+    return game_window(name, [backdrop(), node("games", games, boards), bar_top(se=False), blocker()])
+
+
+def kidfindgameeasywindow():
+    return pairs_window("kidfindgameeasywindow", PAIR_LISTS, False)
+
+
+def kidmemorygamewindow():
+    return pairs_window("kidmemorygamewindow", PAIR_LISTS[:3], True)
+
+
+MATCH_LISTS = [("2_2", 170), ("2_3", 136), ("3_4", 100)]
+MATCH_AREA = (900, 470)
+
+
+def match_lists(suffix, side):
+    W, H = MATCH_AREA
+    drag_path = "games/drag" + suffix
+    drop_path = "games/drop" + suffix
+    card = drag_path + "/content/card"
+    drag_item = node("card", [rect((0, 1), (side, side)), image(color=CLEAR),
+                              {"type": "MatchListItem", "dragger": card, "tw": card, "leftGo": card + "/left",
+                               "rightGo": card + "/right", "BeselectedTextureL": card + "/left/icon",
+                               "BeselectedTextureR": card + "/right/icon"},
+                              {"type": "ZinDragComponent"},
+                              {"type": "ZinTweenPos", "from": [0, 0, 0], "to": [0, 0, 0], "duration": 0.25}], [
+        node(side_name, [stretch(6)], [icon_fitter(card + "/" + side_name + "/icon", (side * 0.8, side * 0.8))])
+        for side_name in ("left", "right")])
+    slot = drop_path + "/content/slot"
+    drop_item = node("slot", [rect((0, 1), (side, side)), image("panel_inner", sliced=True, raycast=False),
+                              {"type": "MatchDropListItem", "dropper": slot}, {"type": "ZinDropComponent"}])
+
+    def lst(path, item):
+        return node(path.rsplit("/", 1)[-1], [rect((0.5, 0.5), (W, H), (0, -44)),
+                                              {"type": "ZinListView", "item": path + "/content/" + item["name"],
+                                               "content": path + "/content", "autoAddContentSizeFitter": False}], [
+            node("content", [rect((0, 1), (0, 0), (0, 0), (0, 1))], [item]),
+        ], active=False)
+    return lst(drop_path, drop_item), lst(drag_path, drag_item)
+
+
+def kidmatchwindow():
+    lists = []
+    for suffix, side in MATCH_LISTS:
+        lists += list(match_lists(suffix, side))
+    return game_window("kidmatchwindow", [backdrop(), node("games", [stretch()], lists), bar_top(), blocker()])
+
+
+# ---- connect-the-dots ----
+
+DOT_LAYER = (620, 430)
+
+
+def linknumberwindow():
+    game_path = "content/game"
+    dot_path = game_path + "/dots/dot"
+    dot = node("dot", [rect((0.5, 0.5), (64, 64)), image("btn_round_blue"),
+                       {"type": "LinkPoint", "txt": dot_path + "/txt", "sp": dot_path}], [
+        node("txt", [rect((0.5, 0.5), (64, 64)), dict(text(30, WHITE), text="")]),
+    ])
+    line = node("line", [rect((0.5, 0.5), (10, 15), (0, 0), (0, 0.5)), image(color=INK, raycast=False)])
+    game = node("game", [rect((0.5, 0.5), DOT_LAYER, (0, -40)),
+                         {"type": "LinkPointGame", "source": dot_path, "pointParent": game_path + "/dots",
+                          "lineSource": game_path + "/lines/line", "lineParent": game_path + "/lines",
+                          "Img": game_path + "/img", "curTarget": game_path + "/target",
+                          "curNum": game_path + "/next/txt"}], [
+        node("img", [rect((0.5, 0.5), DOT_LAYER), image(raycast=False)]),
+        node("lines", [rect((0.5, 0.5), DOT_LAYER)], [line]),
+        node("target", [rect((0.5, 0.5), (86, 86)), image("btn_round_yellow", [1, 1, 1, 0.8], raycast=False)]),
+        node("dots", [rect((0.5, 0.5), DOT_LAYER)], [dot]),
+        node("next", [rect((1, 1), (110, 110), (60, -20)), image("btn_round_green", raycast=False)], [
+            node("txt", [stretch(), dict(text(56, WHITE), text="")]),
+        ]),
+    ])
+    arrows = [round_button("btn_left", (0, 0.5), (80, -40), "btn_round_green", "icon_back", 100),
+              round_button("btn_right", (1, 0.5), (-80, -40), "btn_round_green", "icon_back", 100)]
+    content = node("content", [stretch()], [
+        backdrop(),
+        node("board", [rect((0.5, 0.5), (DOT_LAYER[0] + 60, DOT_LAYER[1] + 40), (0, -40)),
+                       image("panel", sliced=True, raycast=False)]),
+        game] + arrows + [bar_top("content/top")])
+    return game_window("linknumberwindow", [content])
+
+
+# ---- drag-to-match ----
+
+DRAG_SIDE = 104
+DRAG_ROWS = [150, 38, -74, -186]
+
+
+def half_list(name, kind, item_fields, side=DRAG_SIDE, alpha=1.0, line=False):
+    path = name
+    item_path = path + "/content/item"
+    comps = [rect((0, 1), (side, side)), image(color=CLEAR), dict({"type": kind}, **item_fields(item_path))]
+    children = [node("icon", [rect((0.5, 0.5), (side * 0.86, side * 0.86)),
+                              image(color=[1, 1, 1, alpha], raycast=False, aspect=True)])]
+    if kind == "HalfDragDragItem":
+        comps.append({"type": "ZinDragComponent"})
+        children.insert(0, node("card", [stretch(), image("panel_inner", sliced=True, raycast=False)]))
+    elif kind == "HalfDragDropItem":
+        comps.append({"type": "ZinDropComponent"})
+        children.insert(0, node("plate", [stretch(), image("page_dot", [1, 1, 1, 0.5], raycast=False)]))
+    if line:
+        lp = item_path + "/link"
+        children.insert(0, node("link", [rect((0.5, 0.5), (0, 0)),
+                                         {"type": "LinkLineComponent", "p1": lp + "/p1", "p2": lp + "/p2",
+                                          "img": lp + "/img"}], [
+            node("img", [rect((0.5, 0.5), (0, 20), (0, 0), (0, 0.5)), image(color="#FFD84D", raycast=False)]),
+            node("p1", [rect((0.5, 0.5), (0, 0))]),
+            node("p2", [rect((0.5, 0.5), (0, 0))]),
+        ]))
+    item = node("item", comps, children)
+    return node(name, [stretch(), {"type": "ZinListView", "item": item_path, "content": path + "/content",
+                                   "autoAddContentSizeFitter": False}], [
+        node("content", [stretch()], [item]),
+    ])
+
+
+def draglinewindow():
+    left = ["game/left/p%d" % i for i in range(4)]
+    right = ["game/right/p%d" % i for i in range(4)]
+    game = node("game", [stretch(), {"type": "HalfDragGame", "dragPlaceholders": left, "dropPlaceholders": right,
+                                     "listDragger": "svDrag", "listDropper": "svDrop",
+                                     "listDraggerImg": "svDragImg", "listDropperImg": "svDropImg",
+                                     "listDragger2": "svDrag2", "listDropper2": "svDrop2",
+                                     "listDraggerImg2": "svDragImg2", "listDropperImg2": "svDropImg2"},
+                         {"type": "GuideShowTimeOG"}], [
+        node("left", [rect((0.5, 0.5), (0, 0), (-250, 0))], [
+            node("p%d" % i, [rect((0.5, 0.5), (0, 0), (0, y))]) for i, y in enumerate(DRAG_ROWS)]),
+        node("right", [rect((0.5, 0.5), (0, 0), (250, 0))], [
+            node("p%d" % i, [rect((0.5, 0.5), (0, 0), (0, y))]) for i, y in enumerate(DRAG_ROWS)]),
+    ])
+
+    def img_item(is_drag, is_lr):
+        return lambda p: {"icon": p + "/icon", "game": "game", "isDrag": is_drag, "isLR": is_lr}
+
+    def drag_item(is_left):
+        return lambda p: {"icon": p + "/icon", "game": "game", "dragger": p, "isLeft": is_left}
+
+    def drop_item(is_right):
+        return lambda p: {"icon": p + "/icon", "game": "game", "dropper": p, "isRight": is_right}
+
+    lists = [
+        half_list("svDragImg", "ImgItem", img_item(True, True), alpha=0, line=True),
+        half_list("svDragImg2", "ImgItem", img_item(True, False), alpha=0, line=True),
+        half_list("svDropImg", "ImgItem", img_item(False, True), alpha=0),
+        half_list("svDropImg2", "ImgItem", img_item(False, False), alpha=0),
+        half_list("svDrop", "HalfDragDropItem", drop_item(True), alpha=0.35),
+        half_list("svDrop2", "HalfDragDropItem", drop_item(False), alpha=0.35),
+        half_list("svDrag", "HalfDragDragItem", drag_item(True)),
+        half_list("svDrag2", "HalfDragDragItem", drag_item(False)),
+    ]
+    column = [node("panel%d" % i, [rect((0.5, 0.5), (180, 470), (x, -18)), image("panel", sliced=True,
+                                                                               raycast=False)])
+              for i, x in enumerate((-250, 250))]
+    return game_window("draglinewindow", [backdrop()] + column + [game] + lists + [bar_top()])
+
+
+LAYOUTS = {"sudokuwindow": sudokuwindow, "schultcubewindow": schultcubewindow,
+           "kidfindgameeasywindow": kidfindgameeasywindow, "kidmemorygamewindow": kidmemorygamewindow,
+           "kidmatchwindow": kidmatchwindow, "linknumberwindow": linknumberwindow,
+           "draglinewindow": draglinewindow}
 
 
 def main(argv):
