@@ -50,6 +50,10 @@ void LinkNumberWindow::DoInit() {
     });
 }
 
+LinkPointGame* LinkNumberWindow::game() const {
+    return game_.Get();
+}
+
 void LinkNumberWindow::SetDataAndShow(int lvl) {
     cps = UtilsCollections::GetSortIntArray(LinkPointManager::inst().GameCount());
     UtilsCollections::getRandomFromArray(cps);

@@ -29,7 +29,7 @@ public:
     void SetLvl(int lvl);
     void close();
     void DoPauseKey() override { close(); }
-    LinkPointGame* game() const { return game_.Get(); }
+    LinkPointGame* game() const;
 
 protected:
     void DoInit() override;

@@ -1,5 +1,7 @@
 #include "games/puzzle/dots/LinkPoint.h"
 
+#include "engine/gui/Image.h"
+#include "engine/gui/Text.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace {

@@ -22,6 +22,11 @@ namespace {
 const bool kBase = engine::RegisterComponent<KidPairsWindow, Window>();
 const bool kFind = engine::RegisterComponent<KidFindGameEasyWindow, KidPairsWindow>();
 const bool kMemory = engine::RegisterComponent<KidMemoryGameWindow, KidPairsWindow>();
+
+// Cards find their pictures through the hub's picture groups.
+void GiveGroups(ListItem* item, const std::any&) {
+    if (auto* card = dynamic_cast<PicListItem*>(item)) card->spGroupMgr = OtherGameGroupMgr::inst().spGroupMgr;
+}
 }  // namespace
 
 void KidPairsWindow::DoInit() {
@@ -31,9 +36,7 @@ void KidPairsWindow::DoInit() {
         if (!list) continue;
         list->InitList();
         list->OnClickEvent.Add([this](int i) { OnClickCard(i); });
-        list->OnDisplayItemEvent.Add([](ListItem* item, const std::any&) {
-            if (auto* card = dynamic_cast<PicListItem*>(item)) card->spGroupMgr = OtherGameGroupMgr::inst().spGroupMgr;
-        });
+        list->OnDisplayItemEvent.Add(&GiveGroups);
     }
     bar_ = ChildBinder::Get<CutDownBar>(this, "top/topLeftP (1)/slider");
     stars_ = ChildBinder::Get<GameStarListOG>(this, "top/topLeftP (1)/slider");

@@ -55,6 +55,13 @@ void SetGrid(ListView* list, bool on) {
 }  // namespace
 
 void SudokuWindow::DoInit() {
+    engine::Ref<SudokuWindow> self(this);
+    auto digitPicture = [self](const std::string&, int digit) -> std::shared_ptr<engine::Sprite> {
+        SudokuWindow* w = self.Get();
+        return w ? w->DigitPicture(digit) : nullptr;
+    };
+    SudokuElementItem::GetItemIcon = digitPicture;
+    GameInputItem::GetItemIcon = digitPicture;
     for (int n = kMinSide; n <= kMaxSide; ++n) {
         Size& s = sizes_[n - kMinSide];
         const std::string name = kSizeNames[n - kMinSide];
@@ -92,9 +99,6 @@ void SudokuWindow::DoInit() {
     SetOnClick(ChildBinder::Get<ZinClickComponentOG>(this, "top/btnCloseR"), [this] { driver.Close(3); });
     SetOnClick(ChildBinder::Get<ZinClickComponentOG>(this, "top/btnGuide"),
                [] { PlayRuleOgOgWindow::inst()->SetDataAndShow({0, 1, 2, 3}); });
-    auto digitPicture = [this](const std::string&, int digit) { return DigitPicture(digit); };
-    SudokuElementItem::GetItemIcon = digitPicture;
-    GameInputItem::GetItemIcon = digitPicture;
     EventBroader::inst().AddEvent(LanguageManager::OnLanguageChangeKey, this, &SudokuWindow::OnLanguageChange);
     driver.Init(this, bar_.Get(), OtherGameType::Sudoku, true);
     driver.OnSetLvl = [this](int lvl) { SetLvl(lvl); };
