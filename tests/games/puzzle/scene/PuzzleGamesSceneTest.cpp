@@ -118,7 +118,9 @@ TEST_F(PuzzleGamesSceneTest, FindThePairsVanishesFoundPairsAndWins) {
                     break;
                 }
         ASSERT_GE(b, 0);
-        if (w->prevIndex != a) ASSERT_TRUE(ui->Tap(card + std::to_string(a)));
+        if (w->prevIndex != a) {
+            ASSERT_TRUE(ui->Tap(card + std::to_string(a)));
+        }
         ASSERT_TRUE(ui->Tap(card + std::to_string(b)));
         harness->StepSeconds(0.05);
         if (k < 2) {
@@ -133,6 +135,7 @@ TEST_F(PuzzleGamesSceneTest, FindThePairsVanishesFoundPairsAndWins) {
     BackAndLeave();
     OpenFromHub(OtherGameType::FindSame, 2);
     harness->StepSeconds(0.5);
+    ASSERT_TRUE(KidFindGameEasyWindow::inst()->curList.Get());
     EXPECT_EQ(KidFindGameEasyWindow::inst()->curList.Get()->items.size(), 20u);
     Shot("puzzle_find_pairs.png");
 }

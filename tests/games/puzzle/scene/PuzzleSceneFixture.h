@@ -60,7 +60,8 @@ protected:
         ASSERT_TRUE(TapRow("commongamegroupwindow", RowOf(type)));
         harness->StepSeconds(0.5);
         if (difficulty >= 0) {
-            if (type == OtherGameType::SchultCube) OtherGameMgr::inst().UnlockLvl(type, difficulty);
+            // Bought before, so the row opens the game rather than its price question.
+            OtherGameMgr::inst().UnlockLvl(type, difficulty);
             ASSERT_TRUE(TapRow("commonlvlwindow", difficulty));
             harness->StepSeconds(0.6);
         }
