@@ -585,21 +585,22 @@ def achievementwindow():
 LAYOUTS.update({"settingwindow": settingwindow, "achievementwindow": achievementwindow})
 
 
-def main(argv):
+def write_layouts(tool, layouts, argv, usage):
+    """The command line of the layout tools: [--out DIR] (content/ by default); writes every layout there."""
     out = os.path.join(ROOT, "content")
     if len(argv) == 2 and argv[0] == "--out":
         out = argv[1]
     elif argv:
-        print(__doc__.strip().splitlines()[-1].strip(), file=sys.stderr)
+        print(usage.strip().splitlines()[-1].strip(), file=sys.stderr)
         return 2
     os.makedirs(out, exist_ok=True)
-    for name, make in LAYOUTS.items():
+    for name, make in layouts.items():
         with open(os.path.join(out, name + ".json"), "w", encoding="utf-8") as f:
             json.dump(make(), f, ensure_ascii=False, indent=1)
             f.write("\n")
-    print("make_layouts: wrote %d layouts to %s" % (len(LAYOUTS), out))
+    print("%s: wrote %d layouts to %s" % (tool, len(layouts), out))
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    sys.exit(write_layouts("make_layouts", LAYOUTS, sys.argv[1:], __doc__))

@@ -5,13 +5,10 @@
 game; pictures from the packaged sheets. Running it again gives the same files.
   tools/make_puzzle_layouts.py [--out DIR]"""
 
-import json
-import os
 import sys
 
-from make_layouts import CREAM, INK, WHITE, image, label, node, rect, stretch, text, icon_fitter, round_button
+from make_layouts import INK, WHITE, icon_fitter, image, label, node, rect, round_button, stretch, text, write_layouts
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 SKY = "#D9F0FF"
 CLEAR = [1, 1, 1, 0]
 # Stars stay lit while this share of the time is left.
@@ -465,21 +462,5 @@ LAYOUTS = {"sudokuwindow": sudokuwindow, "schultcubewindow": schultcubewindow,
            "draglinewindow": draglinewindow}
 
 
-def main(argv):
-    out = os.path.join(ROOT, "content")
-    if len(argv) == 2 and argv[0] == "--out":
-        out = argv[1]
-    elif argv:
-        print(__doc__.strip().splitlines()[-1].strip(), file=sys.stderr)
-        return 2
-    os.makedirs(out, exist_ok=True)
-    for name, make in LAYOUTS.items():
-        with open(os.path.join(out, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(make(), f, ensure_ascii=False, indent=1)
-            f.write("\n")
-    print("make_puzzle_layouts: wrote %d layouts to %s" % (len(LAYOUTS), out))
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    sys.exit(write_layouts("make_puzzle_layouts", LAYOUTS, sys.argv[1:], __doc__))

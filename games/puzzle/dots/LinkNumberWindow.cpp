@@ -5,7 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "games/puzzle/common/DriverStart.h"
+#include "games/puzzle/common/PuzzleWindowKit.h"
 #include "games/puzzle/dots/LinkPointGame.h"
 #include "games/puzzle/dots/LinkPointManager.h"
 #include "hub/windows/ChildBinder.h"
@@ -19,22 +19,16 @@ const bool kRegistered = engine::RegisterComponent<LinkNumberWindow, Window>();
 
 void LinkNumberWindow::DoInit() {
     game_ = ChildBinder::Get<LinkPointGame>(this, "content/game");
-    bar_ = ChildBinder::Get<CutDownBar>(this, "content/top/topLeftP (1)/slider");
-    stars_ = ChildBinder::Get<GameStarListOG>(this, "content/top/topLeftP (1)/slider");
+    countdown_.Bind(this, "content/top/topLeftP (1)/slider");
     LinkPointManager::inst().Init();
-    driver.Init(this, bar_.Get(), OtherGameType::LinkLine, true);
+    driver.Init(this, countdown_.bar(), OtherGameType::LinkLine, true);
     driver.LvlUpTimes = 1;
     driver.MaxLvl = 99999;
     driver.OnSetLvl = [this](int lvl) { SetLvl(lvl); };
-    if (CutDownBar* bar = bar_.Get()) {
-        bar->OnTimeChange = [this] {
-            if (GameStarListOG* stars = stars_.Get()) stars->Fresh(bar_->curSecond, false);
-        };
-    }
     if (LinkPointGame* g = game_.Get()) {
         g->PlayNumSe = [](int) { SoundManager::inst()->PlaySe("se/right"); };
         g->OnToNext = [this] {
-            if (CutDownBar* bar = bar_.Get()) bar->Stop();
+            countdown_.Stop();
             isShowingWin = true;
             driver.ComplecteTask();
         };
@@ -57,15 +51,11 @@ LinkPointGame* LinkNumberWindow::game() const {
 void LinkNumberWindow::SetDataAndShow(int lvl) {
     cps = UtilsCollections::GetSortIntArray(LinkPointManager::inst().GameCount());
     UtilsCollections::getRandomFromArray(cps);
-    DriverStart::SlideInAndDeal(*this, driver, lvl);
+    PuzzleWindowKit::SlideInAndDeal(*this, driver, lvl);
 }
 
 void LinkNumberWindow::SetLvl(int lvl) {
-    if (GameStarListOG* stars = stars_.Get()) {
-        stars->SetTimes(kSeconds);
-        stars->Fresh(kSeconds, true);
-    }
-    if (CutDownBar* bar = bar_.Get()) bar->StartCutDown(kSeconds, false);
+    countdown_.Start(kSeconds);
     const int count = static_cast<int>(cps.size());
     const int model = count > 0 ? cps[static_cast<std::size_t>(lvl % count)] : 0;
     if (LinkPointGame* g = game_.Get()) g->StartGame(model);

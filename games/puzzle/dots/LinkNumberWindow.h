@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
+#include "games/puzzle/common/PuzzleCountdown.h"
 #include "hub/driver/OtherGameDriver.h"
 #include "ui/window/Window.h"
 
-class CutDownBar;
-class GameStarListOG;
 class LinkPointGame;
 
 class LinkNumberWindow : public Window {
@@ -39,6 +38,5 @@ protected:
 private:
     void Step(bool next);
     engine::Ref<LinkPointGame> game_;
-    engine::Ref<CutDownBar> bar_;
-    engine::Ref<GameStarListOG> stars_;
+    PuzzleCountdown countdown_;
 };

@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Routine.h"
-#include "games/puzzle/common/DriverStart.h"
+#include "games/puzzle/common/PuzzleWindowKit.h"
 #include "games/puzzle/dragline/HalfDragGame.h"
 #include "games/puzzle/dragline/LinkLineComponent.h"
 #include "hub/windows/ChildBinder.h"
@@ -22,28 +22,22 @@ const bool kRegistered = engine::RegisterComponent<DragLineWindow, Window>();
 
 void DragLineWindow::DoInit() {
     game = ChildBinder::Get<HalfDragGame>(this, "game");
-    bar_ = ChildBinder::Get<CutDownBar>(this, "top/topLeftP (1)/slider");
-    stars_ = ChildBinder::Get<GameStarListOG>(this, "top/topLeftP (1)/slider");
+    countdown_.Bind(this, "top/topLeftP (1)/slider");
     if (HalfDragGame* g = game.Get()) {
         g->page = this;
         g->Init();
         g->DoFill = [](int) { SoundManager::inst()->PlaySe("se/right"); };
         g->OnTurnNext = [] {};
         g->OnOver = [this] {
-            if (CutDownBar* bar = bar_.Get()) bar->Stop();
-            Win();
+            countdown_.Stop();
+            PuzzleWindowKit::WinAfter(*this, driver, kWinDelay, isShowingWin);
         };
     }
-    driver.Init(this, bar_.Get(), OtherGameType::DragLine, true);
+    driver.Init(this, countdown_.bar(), OtherGameType::DragLine, true);
     driver.OnSetLvl = [this](int lvl) { SetLvl(lvl); };
     driver.OnContinue = [this] {
         if (HalfDragGame* g = game.Get()) g->Continue();
     };
-    if (CutDownBar* bar = bar_.Get()) {
-        bar->OnTimeChange = [this] {
-            if (GameStarListOG* stars = stars_.Get()) stars->Fresh(bar_->curSecond, false);
-        };
-    }
     WireLines("svDragImg", "svDrag");
     WireLines("svDragImg2", "svDrag2");
     SetOnClick(ChildBinder::Get<ZinClickComponentOG>(this, "top/btnCloseR"), [this] { close(); });
@@ -67,27 +61,13 @@ void DragLineWindow::WireLines(const char* staticList, const char* dragList) {
 }
 
 void DragLineWindow::SetDataAndShow(int lvl) {
-    DriverStart::SlideInAndDeal(*this, driver, lvl);
+    PuzzleWindowKit::SlideInAndDeal(*this, driver, lvl);
 }
 
 void DragLineWindow::SetLvl(int) {
-    if (GameStarListOG* stars = stars_.Get()) {
-        stars->SetTimes(kSeconds);
-        stars->Fresh(kSeconds, true);
-    }
-    if (CutDownBar* bar = bar_.Get()) bar->StartCutDown(kSeconds, false);
+    countdown_.Start(kSeconds);
     isShowingWin = false;
     if (HalfDragGame* g = game.Get()) g->Play();
-}
-
-void DragLineWindow::Win() {
-    isShowingWin = true;
-    driver.ComplecteTask();
-    StartRoutine([this]() -> engine::Routine {
-        co_await engine::WaitSeconds{kWinDelay};
-        isShowingWin = false;
-        driver.ShowWinUI();
-    });
 }
 
 void DragLineWindow::close() {

@@ -3,11 +3,10 @@
 // on the other side while a line stretches from its place. Four pairs win; multi-touch is off while open.
 
 #include "engine/scene/Ref.h"
+#include "games/puzzle/common/PuzzleCountdown.h"
 #include "hub/driver/OtherGameDriver.h"
 #include "ui/window/Window.h"
 
-class CutDownBar;
-class GameStarListOG;
 class HalfDragGame;
 class ZinListView;
 
@@ -37,10 +36,8 @@ protected:
     void DoDestroy() override;
 
 private:
-    void Win();
     void WireLines(const char* staticList, const char* dragList);
-    engine::Ref<CutDownBar> bar_;
-    engine::Ref<GameStarListOG> stars_;
+    PuzzleCountdown countdown_;
     bool multiTouch_ = true;
     bool touchSaved_ = false;
 };

@@ -9,7 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Routine.h"
 #include "games/puzzle/match/KidMatchRules.h"
-#include "games/puzzle/common/DriverStart.h"
+#include "games/puzzle/common/PuzzleWindowKit.h"
 #include "hub/cards/MatchDropListItem.h"
 #include "hub/cards/MatchListItem.h"
 #include "hub/cards/PicData.h"
@@ -69,16 +69,10 @@ void KidMatchWindow::DoInit() {
             };
         }
     }
-    bar_ = ChildBinder::Get<CutDownBar>(this, "top/topLeftP (1)/slider");
-    stars_ = ChildBinder::Get<GameStarListOG>(this, "top/topLeftP (1)/slider");
+    countdown_.Bind(this, "top/topLeftP (1)/slider");
     blocker_ = ChildBinder::Get<engine::GameObject>(this, "Image");
-    if (CutDownBar* bar = bar_.Get()) {
-        bar->OnTimeChange = [this] {
-            if (GameStarListOG* stars = stars_.Get()) stars->Fresh(bar_->curSecond, false);
-        };
-    }
     SetOnClick(ChildBinder::Get<ZinClickComponentOG>(this, "top/btnCloseR"), [this] { close(); });
-    driver.Init(this, bar_.Get(), OtherGameType::Match, true);
+    driver.Init(this, countdown_.bar(), OtherGameType::Match, true);
     driver.OnSetLvl = [this](int lvl) { SetLvl(lvl); };
 }
 
@@ -86,7 +80,7 @@ void KidMatchWindow::SetDataAndShow(int lvl) {
     OtherGameGroupMgr::inst().OnShow();
     SetActive(blocker_.Get(), false);
     driver.fixedLvl = lvl;
-    DriverStart::SlideInAndDeal(*this, driver, lvl);
+    PuzzleWindowKit::SlideInAndDeal(*this, driver, lvl);
 }
 
 void KidMatchWindow::DoShow() {
@@ -107,11 +101,7 @@ void KidMatchWindow::SetLvl(int lvl) {
     const std::size_t row = static_cast<std::size_t>(&level - levels.data());
     curDragList = drags_[row];
     curDropList = drops_[row];
-    if (GameStarListOG* stars = stars_.Get()) {
-        stars->SetTimes(level.seconds);
-        stars->Fresh(level.seconds, true);
-    }
-    if (CutDownBar* bar = bar_.Get()) bar->StartCutDown(level.seconds, false);
+    countdown_.Start(level.seconds);
     ZinListView* drag = curDragList.Get();
     ZinListView* drop = curDropList.Get();
     if (!drag || !drop) return;
@@ -190,13 +180,7 @@ void KidMatchWindow::CheckIsWin(ZinDragComponent* held, ZinDragComponent* droppe
         return;
     }
     droppedCard->TweenToTargetPos({});
-    isShowingWin = true;
-    driver.ComplecteTask();
-    StartRoutine([this]() -> engine::Routine {
-        co_await engine::WaitSeconds{kWinDelay};
-        isShowingWin = false;
-        driver.ShowWinUI();
-    });
+    PuzzleWindowKit::WinAfter(*this, driver, kWinDelay, isShowingWin);
 }
 
 void KidMatchWindow::close() {

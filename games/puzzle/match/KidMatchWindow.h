@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
+#include "games/puzzle/common/PuzzleCountdown.h"
 #include "hub/driver/OtherGameDriver.h"
 #include "ui/window/Window.h"
 
-class CutDownBar;
-class GameStarListOG;
 class MatchListItem;
 class PicData;
 class ZinDragComponent;
@@ -49,8 +48,7 @@ private:
     void HideBlockerAfter(MatchListItem* card);
     std::vector<engine::Ref<ZinListView>> drags_;
     std::vector<engine::Ref<ZinListView>> drops_;
-    engine::Ref<CutDownBar> bar_;
-    engine::Ref<GameStarListOG> stars_;
+    PuzzleCountdown countdown_;
     engine::Ref<engine::GameObject> blocker_;
     std::vector<std::shared_ptr<PicData>> cards_;
 };

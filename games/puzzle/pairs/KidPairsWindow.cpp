@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Routine.h"
-#include "games/puzzle/common/DriverStart.h"
+#include "games/puzzle/common/PuzzleWindowKit.h"
 #include "hub/cards/PicData.h"
 #include "hub/cards/PicListItem.h"
 #include "hub/cards/TwGroups.h"
@@ -38,23 +38,17 @@ void KidPairsWindow::DoInit() {
         list->OnClickEvent.Add([this](int i) { OnClickCard(i); });
         list->OnDisplayItemEvent.Add(&GiveGroups);
     }
-    bar_ = ChildBinder::Get<CutDownBar>(this, "top/topLeftP (1)/slider");
-    stars_ = ChildBinder::Get<GameStarListOG>(this, "top/topLeftP (1)/slider");
+    countdown_.Bind(this, "top/topLeftP (1)/slider");
     blocker_ = ChildBinder::Get<engine::GameObject>(this, "Image");
-    if (CutDownBar* bar = bar_.Get()) {
-        bar->OnTimeChange = [this] {
-            if (GameStarListOG* stars = stars_.Get()) stars->Fresh(bar_->curSecond, false);
-        };
-    }
     SetOnClick(ChildBinder::Get<ZinClickComponentOG>(this, "top/btnCloseR"), [this] { close(); });
-    driver.Init(this, bar_.Get(), gameType(), true);
+    driver.Init(this, countdown_.bar(), gameType(), true);
     driver.OnSetLvl = [this](int lvl) { SetLvl(lvl); };
 }
 
 void KidPairsWindow::SetDataAndShow(int lvl) {
     OtherGameGroupMgr::inst().OnShow();
     driver.fixedLvl = lvl;
-    DriverStart::SlideInAndDeal(*this, driver, lvl);
+    PuzzleWindowKit::SlideInAndDeal(*this, driver, lvl);
 }
 
 void KidPairsWindow::SetLvl(int lvl) {
@@ -68,11 +62,7 @@ void KidPairsWindow::SetLvl(int lvl) {
     SetActive(blocker_.Get(), false);
     const int row = r.LevelRow(lvl);
     const KidPairsLevel& level = r.levels[static_cast<std::size_t>(row)];
-    if (GameStarListOG* stars = stars_.Get()) {
-        stars->SetTimes(level.seconds);
-        stars->Fresh(level.seconds, true);
-    }
-    if (CutDownBar* bar = bar_.Get()) bar->StartCutDown(level.seconds, false);
+    countdown_.Start(level.seconds);
     picPairs = level.pairs;
     curList = lists_[static_cast<std::size_t>(row)];
     ListView* list = curList.Get();

@@ -8,11 +8,10 @@
 
 #include "engine/scene/Ref.h"
 #include "games/puzzle/pairs/KidPairsRules.h"
+#include "games/puzzle/common/PuzzleCountdown.h"
 #include "hub/driver/OtherGameDriver.h"
 #include "ui/window/Window.h"
 
-class CutDownBar;
-class GameStarListOG;
 class ListView;
 class PicData;
 class PicListItem;
@@ -45,8 +44,7 @@ private:
     void Compare(int first, int second);
     // The card lists named by the rules, in row order.
     std::vector<engine::Ref<ListView>> lists_;
-    engine::Ref<CutDownBar> bar_;
-    engine::Ref<GameStarListOG> stars_;
+    PuzzleCountdown countdown_;
     engine::Ref<engine::GameObject> blocker_;
     std::vector<std::shared_ptr<PicData>> cards_;
 };

@@ -13,7 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Routine.h"
-#include "games/puzzle/common/DriverStart.h"
+#include "games/puzzle/common/PuzzleWindowKit.h"
 #include "hub/rules/PlayRuleOgOgWindow.h"
 #include "hub/widgets/UISeriableComponent.h"
 #include "hub/windows/ChildBinder.h"
@@ -45,8 +45,7 @@ void SchultCubeWindow::DoInit() {
     nums_ = ChildBinder::Get<ListView>(this, "game/nums");
     err_ = ChildBinder::Get<engine::Text>(this, "game/err");
     topGo_ = ChildBinder::Get<engine::GameObject>(this, "topGo");
-    bar_ = ChildBinder::Get<CutDownBar>(this, "game/topPar/slider");
-    stars_ = ChildBinder::Get<GameStarListOG>(this, "game/topPar/slider");
+    countdown_.Bind(this, "game/topPar/slider");
     layout_ = ChildBinder::Get<UISeriableComponent>(this, "game");
     hideUsed_ = ChildBinder::Get<CommonToggleBtn>(this, "top/btnHideUsed");
     for (ListView* list : {cubes_.Get(), nums_.Get()}) {
@@ -59,21 +58,16 @@ void SchultCubeWindow::DoInit() {
         numGrid = dynamic_cast<engine::GridLayoutGroup*>(list->grid.Get());
         list->OnClickEvent.Add([this](int i) { OnClickNumber(i); });
     }
-    if (CutDownBar* bar = bar_.Get()) {
-        bar->OnTimeChange = [this] {
-            if (GameStarListOG* stars = stars_.Get()) stars->Fresh(bar_->curSecond, false);
-        };
-    }
     SetOnClick(ChildBinder::Get<ZinClickComponentOG>(this, "top/btnCloseR"), [this] { close(); });
     SetOnClick(ChildBinder::Get<ZinClickComponentOG>(this, "top/btnGuide"),
                [] { PlayRuleOgOgWindow::inst()->SetDataAndShow({4}); });
-    driver.Init(this, bar_.Get(), OtherGameType::SchultCube, true);
+    driver.Init(this, countdown_.bar(), OtherGameType::SchultCube, true);
     driver.OnSetLvl = [this](int lvl) { SetLvl(lvl); };
 }
 
 void SchultCubeWindow::SetDataAndShow(int lvl) {
     hard = lvl;
-    DriverStart::SlideInAndDeal(*this, driver, lvl);
+    PuzzleWindowKit::SlideInAndDeal(*this, driver, lvl);
     if (CommonToggleBtn* toggle = hideUsed_.Get()) {
         isHideUsed = toggle->isOn();
         toggle->OnToggleChange = [this](bool on) { SetHideUsed(on); };
@@ -105,11 +99,7 @@ void SchultCubeWindow::SetLvl(int) {
     }
     fontSize = v[3];
     const float seconds = static_cast<float>(v[4]);
-    if (GameStarListOG* stars = stars_.Get()) {
-        stars->SetTimes(seconds);
-        stars->Fresh(seconds, true);
-    }
-    if (CutDownBar* bar = bar_.Get()) bar->StartCutDown(seconds, false);
+    countdown_.Start(seconds);
     SetActive(topGo_.Get(), false);
     if (engine::Text* err = err_.Get()) err->gameObject()->SetActive(false);
     isShowingWin = false;
@@ -155,7 +145,7 @@ void SchultCubeWindow::OnClickNumber(int index) {
         if (ListView* list = nums_.Get())
             if (ListItem* item = list->GetListItem(index)) item->gameObject()->SetActive(false);
     if (curNum == maxNum) {
-        Win();
+        PuzzleWindowKit::WinAfter(*this, driver, kWinDelay, isShowingWin);
         return;
     }
     ++curNum;
@@ -172,16 +162,6 @@ void SchultCubeWindow::FreshUsed() {
     for (std::size_t i = 0; i < numbers.size(); ++i)
         if (numbers[i] < curNum)
             if (ListItem* item = list->GetListItem(static_cast<int>(i))) item->gameObject()->SetActive(!isHideUsed);
-}
-
-void SchultCubeWindow::Win() {
-    isShowingWin = true;
-    driver.ComplecteTask();
-    StartRoutine([this]() -> engine::Routine {
-        co_await engine::WaitSeconds{kWinDelay};
-        isShowingWin = false;
-        driver.ShowWinUI();
-    });
 }
 
 void SchultCubeWindow::close() {

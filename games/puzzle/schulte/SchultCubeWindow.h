@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
+#include "games/puzzle/common/PuzzleCountdown.h"
 #include "hub/driver/OtherGameDriver.h"
 #include "ui/window/Window.h"
 
@@ -14,8 +15,6 @@ class GridLayoutGroup;
 class Text;
 }  // namespace engine
 class CommonToggleBtn;
-class CutDownBar;
-class GameStarListOG;
 class ListView;
 class ListItem;
 class UISeriableComponent;
@@ -56,7 +55,6 @@ protected:
     void DoDestroy() override;
 
 private:
-    void Win();
     void DisplayTile(ListItem* item, const std::any& datum);
     void FreshUsed();
 
@@ -64,8 +62,7 @@ private:
     engine::Ref<ListView> nums_;
     engine::Ref<engine::Text> err_;
     engine::Ref<engine::GameObject> topGo_;
-    engine::Ref<CutDownBar> bar_;
-    engine::Ref<GameStarListOG> stars_;
+    PuzzleCountdown countdown_;
     engine::Ref<UISeriableComponent> layout_;
     engine::Ref<CommonToggleBtn> hideUsed_;
 };

@@ -1,10 +1,8 @@
 #include "games/puzzle/sudoku/GameInputButton.h"
 
-#include "engine/gui/Canvas.h"
-#include "engine/gui/RectTransform.h"
-#include "engine/gui/RectTransformUtility.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/drag/ZinDragComponent.h"
 #include "ui/window/UIManager.h"
 
 namespace {
@@ -23,15 +21,7 @@ void GameInputButton::OnBeginDrag(engine::PointerEventData& e) {
 
 void GameInputButton::OnDrag(engine::PointerEventData& e) {
     if (!dragging_ || !Allows()) return;
-    engine::Canvas* root = UIManager::inst().canvas.Get();
-    if (!root) {
-        if (auto* own = GetComponentInParent<engine::Canvas>()) root = own->rootCanvas();
-    }
-    auto* plane = root ? dynamic_cast<engine::RectTransform*>(root->transform()) : nullptr;
-    engine::Vector3 world;
-    if (plane && engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(*plane, e.position,
-                                                                                  e.pressEventCamera(), world))
-        transform()->SetPosition(world);
+    ZinDragComponent::MoveToPointer(*this, e);
     if (OnDragEvent) OnDragEvent(e.position);
 }
 

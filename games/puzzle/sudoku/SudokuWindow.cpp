@@ -16,7 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Prefs.h"
-#include "games/puzzle/common/DriverStart.h"
+#include "games/puzzle/common/PuzzleWindowKit.h"
 #include "games/puzzle/sudoku/GameInputButton.h"
 #include "games/puzzle/sudoku/GameInputItem.h"
 #include "games/puzzle/sudoku/SudokuEleFlashComponent.h"
@@ -86,21 +86,15 @@ void SudokuWindow::DoInit() {
     heart_ = ChildBinder::Get<engine::GameObject>(this, "game/topPar/top/heart");
     txtHeart_ = ChildBinder::Get<engine::Text>(this, "game/topPar/top/heart/txtHeart");
     heartSub_ = ChildBinder::Get<engine::GameObject>(this, "game/topPar/top/heart/txtHeartSub");
-    bar_ = ChildBinder::Get<CutDownBar>(this, "game/topPar/slider");
-    stars_ = ChildBinder::Get<GameStarListOG>(this, "game/topPar/slider");
+    countdown_.Bind(this, "game/topPar/slider");
     topGo_ = ChildBinder::Get<engine::GameObject>(this, "topGo");
     numbersPanel_ = ChildBinder::Get<engine::GameObject>(this, "bottom/numbersPanel");
     updateComponent = UtilsGameObject::MayComponent<CutDown2OG>(gameObject());
-    if (CutDownBar* bar = bar_.Get()) {
-        bar->OnTimeChange = [this] {
-            if (GameStarListOG* stars = stars_.Get()) stars->Fresh(bar_->curSecond, false);
-        };
-    }
     SetOnClick(ChildBinder::Get<ZinClickComponentOG>(this, "top/btnCloseR"), [this] { driver.Close(3); });
     SetOnClick(ChildBinder::Get<ZinClickComponentOG>(this, "top/btnGuide"),
                [] { PlayRuleOgOgWindow::inst()->SetDataAndShow({0, 1, 2, 3}); });
     EventBroader::inst().AddEvent(LanguageManager::OnLanguageChangeKey, this, &SudokuWindow::OnLanguageChange);
-    driver.Init(this, bar_.Get(), OtherGameType::Sudoku, true);
+    driver.Init(this, countdown_.bar(), OtherGameType::Sudoku, true);
     driver.OnSetLvl = [this](int lvl) { SetLvl(lvl); };
 }
 
@@ -108,7 +102,7 @@ void SudokuWindow::SetDataAndShow(int lvl, int _hard) {
     prevOriention = engine::Screen::orientation();
     hard = _hard;
     OtherGameGroupMgr::inst().OnShow();
-    DriverStart::SlideInAndDeal(*this, driver, lvl);
+    PuzzleWindowKit::SlideInAndDeal(*this, driver, lvl);
 }
 
 void SudokuWindow::SetLvl(int lvl) {
@@ -205,11 +199,7 @@ void SudokuWindow::StartTimeCal() {
         ticker->start(-1);
     }
     const float total = SudokuMgrExt::inst().starCtrl.GetSudokuTotalTime(sdk.get());
-    if (CutDownBar* bar = bar_.Get()) bar->StartCutDown(total, false);
-    if (GameStarListOG* stars = stars_.Get()) {
-        stars->SetTimes(static_cast<float>(static_cast<int>(total)));
-        stars->Fresh(total, true);
-    }
+    countdown_.Start(total, static_cast<float>(static_cast<int>(total)));
 }
 
 void SudokuWindow::OnTick() {
@@ -392,7 +382,7 @@ void SudokuWindow::OnSetSuccess(SudokuElement& cell) {
     GameInputItem* tile = moveObj.Get();
     if (mySudokuShuJu->IsWin) {
         SoundManager::inst()->PlaySe("se/win");
-        if (CutDownBar* bar = bar_.Get()) bar->Stop();
+        countdown_.Stop();
         if (CutDown2OG* ticker = updateComponent.Get()) ticker->stop();
         driver.ComplecteTask();
         driver.ShowWinUI();

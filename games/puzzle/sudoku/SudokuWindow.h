@@ -12,6 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/time/Routine.h"
 #include "games/puzzle/sudoku/SudokuGameData.h"
+#include "games/puzzle/common/PuzzleCountdown.h"
 #include "hub/driver/OtherGameDriver.h"
 #include "ui/window/Window.h"
 
@@ -20,9 +21,7 @@ class Sprite;
 class Text;
 }  // namespace engine
 class CutDown2OG;
-class CutDownBar;
 class GameInputItem;
-class GameStarListOG;
 class ListView;
 class SudokuElementItem;
 class ZinClickComponentOG;
@@ -125,8 +124,7 @@ private:
     engine::Ref<engine::GameObject> heart_;
     engine::Ref<engine::Text> txtHeart_;
     engine::Ref<engine::GameObject> heartSub_;
-    engine::Ref<CutDownBar> bar_;
-    engine::Ref<GameStarListOG> stars_;
+    PuzzleCountdown countdown_;
     engine::Ref<engine::GameObject> topGo_;
     engine::Ref<engine::GameObject> numbersPanel_;
     engine::RoutineHandle settle_;
