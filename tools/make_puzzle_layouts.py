@@ -374,6 +374,8 @@ def linknumberwindow():
     ])
     arrows = [round_button("btn_left", (0, 0.5), (80, -40), "btn_round_green", "icon_back", 100),
               round_button("btn_right", (1, 0.5), (-80, -40), "btn_round_green", "icon_back", 100)]
+    # The right arrow is the back arrow turned round.
+    arrows[1]["children"][0]["components"][0]["scale"] = [-1, 1, 1]
     content = node("content", [stretch()], [
         backdrop(),
         node("board", [rect((0.5, 0.5), (DOT_LAYER[0] + 60, DOT_LAYER[1] + 40), (0, -40)),

@@ -99,7 +99,10 @@ void LinkPointGame::MarkNext() {
             if (engine::Image* i = p->sp.Get()) i->SetColor(kReached);
     LinkPoint* next = GetNextPoint();
     UtilsGameObject::SetActive(curTarget.Get(), next != nullptr);
-    if (!next) return;
+    if (!next) {
+        if (engine::Text* t = curNum.Get()) t->SetText("");
+        return;
+    }
     if (engine::Image* i = next->sp.Get()) i->SetColor(kNext);
     if (engine::GameObject* marker = curTarget.Get()) marker->transform()->SetPosition(next->transform()->position());
     if (engine::Text* t = curNum.Get()) t->SetText(std::to_string(next->id + 1));

@@ -31,6 +31,7 @@ void HalfDragDragItem::DoInit() {
 
 void HalfDragDragItem::SetData(const std::any& datum) {
     ZinListItem::SetData(datum);
+    gameObject()->SetActive(true);
     HalfDragGame* host = game.Get();
     if (host) {
         if (isLeft && !host->dragPlaceholders.empty()) {

@@ -131,8 +131,14 @@ void HalfDragGame::OnDragEnd(HalfDragDragItem* picture, bool dropped) {
     const float d = UIManager::inst().GetUIDistanceByWorldPos(picture->transform()->position(), at);
     if (dropped || d <= checkDistance) {
         if (ZinDropComponent* drop = target->dropper.Get()) drop->BeFill(picture->dragger.Get());
-        if (HalfDragDragItem* mirror = MirrorOf(picture)) mirror->SetCanDrag(false);
-        ZinTweenPos::ToWorld(picture->gameObject(), picture->transform()->position(), at, kPlaceSeconds);
+        // The other half of the pair stands where the picture lands: it is locked, and hidden so the picture
+        // the child moved is the one seen there.
+        engine::Ref<HalfDragDragItem> mirror = MirrorOf(picture);
+        if (HalfDragDragItem* m = mirror.Get()) m->SetCanDrag(false);
+        ZinTweenPos::ToWorld(picture->gameObject(), picture->transform()->position(), at, kPlaceSeconds,
+                             [mirror](ZinTweenBase*) {
+                                 if (HalfDragDragItem* m = mirror.Get()) m->gameObject()->SetActive(false);
+                             });
         return;
     }
     ZinTweenPos::ToWorld(picture->gameObject(), picture->transform()->position(), picture->startPos, kBackSeconds);

@@ -219,7 +219,8 @@ TEST_F(PuzzleGamesSceneTest, PictureMatchSwapsOnItsOwnSideUntilEverySlotMatches)
     EXPECT_TRUE(w->isShowingWin || CommonPassWindow::inst()->isShowing);
     harness->StepSeconds(0.6);
     EXPECT_TRUE(CommonPassWindow::inst()->isShowing);
-    ASSERT_TRUE(ui->Tap(kQuit) || (harness->StepSeconds(2.1), ui->Tap(kQuit)));
+    harness->StepSeconds(2.1);
+    ASSERT_TRUE(ui->Tap(kQuit));
     harness->StepSeconds(0.6);
     EXPECT_EQ(DragDropManager::inst().CheckDistance, before);
 }

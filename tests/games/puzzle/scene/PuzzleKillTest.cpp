@@ -44,7 +44,7 @@ engine::testing::HarnessOptions On(const std::filesystem::path& data) {
         int cell = -1;
         for (const auto& e : sudoku->elements)
             if (e->type == SudokuElement::EleType::Unkowned) cell = e->index;
-        const std::string board = "UI/UIEngine/windows/sudokuwindow/";
+        const std::string board = "UIEngine/windows/sudokuwindow/";
         ui.Drag(board + "bottom/numbersPanel/listNumbers3/grid/tile" +
                     std::to_string(sudoku->elements[static_cast<std::size_t>(cell)]->num - 1),
                 board + "game/three/listSudoku/grid/cell" + std::to_string(cell));
@@ -57,10 +57,10 @@ engine::testing::HarnessOptions On(const std::filesystem::path& data) {
         harness.StepSeconds(0.6);
         for (int n = 1; n <= 9; ++n) {
             const auto at = std::find(schulte->numbers.begin(), schulte->numbers.end(), n) - schulte->numbers.begin();
-            ui.Tap("UI/UIEngine/windows/schultcubewindow/game/nums/grid/num" + std::to_string(at));
+            ui.Tap("UIEngine/windows/schultcubewindow/game/nums/grid/num" + std::to_string(at));
         }
         harness.StepSeconds(0.3);
-        ui.Tap("UI/UIEngine/windows/schultcubewindow/top/btnHideUsed");
+        ui.Tap("UIEngine/windows/schultcubewindow/top/btnHideUsed");
         raise(SIGKILL);
     }
     _exit(3);  // not reached
