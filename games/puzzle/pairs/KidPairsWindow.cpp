@@ -3,6 +3,8 @@
 #include "core/audio/SoundManager.h"
 #include "core/pools/ObjectPoolManager.h"
 #include "engine/gui/LayoutGroup.h"
+#include "engine/gui/LayoutRebuilder.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -88,7 +90,11 @@ void KidPairsWindow::SetLvl(int lvl) {
         if (grid) grid->SetEnabled(true);
         StartRoutine([grid = engine::Ref<engine::LayoutGroup>(grid)]() -> engine::Routine {
             co_await engine::NextFrame{};
-            if (engine::LayoutGroup* g = grid.Get()) g->SetEnabled(false);
+            if (engine::LayoutGroup* g = grid.Get()) {
+                // Laid out now, in case no layout pass ran since the deal.
+                engine::LayoutRebuilder::ForceRebuildLayoutImmediate(dynamic_cast<engine::RectTransform*>(g->transform()));
+                g->SetEnabled(false);
+            }
         });
     } else if (auto* pop = ChildBinder::Optional<TwGroups>(this, "games")) {
         pop->ResetTws(list);

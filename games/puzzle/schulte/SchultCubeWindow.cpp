@@ -7,6 +7,7 @@
 #include "core/utils/UtilsCollections.h"
 #include "engine/base/Log.h"
 #include "engine/gui/GridLayoutGroup.h"
+#include "engine/gui/LayoutRebuilder.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -114,8 +115,12 @@ void SchultCubeWindow::SetLvl(int) {
     if (gameObject()->activeInHierarchy()) {
         StartRoutine([this]() -> engine::Routine {
             co_await engine::NextFrame{};
-            for (engine::GridLayoutGroup* grid : {numGrid.Get(), bgGrid.Get()})
-                if (grid) grid->SetEnabled(false);
+            // Laid out now, in case no layout pass ran since the deal.
+            for (engine::GridLayoutGroup* grid : {numGrid.Get(), bgGrid.Get()}) {
+                if (!grid) continue;
+                engine::LayoutRebuilder::ForceRebuildLayoutImmediate(dynamic_cast<engine::RectTransform*>(grid->transform()));
+                grid->SetEnabled(false);
+            }
         });
     }
 }

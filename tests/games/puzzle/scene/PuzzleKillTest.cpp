@@ -56,11 +56,11 @@ engine::testing::HarnessOptions On(const std::filesystem::path& data) {
         schulte->SetDataAndShow(0);
         harness.StepSeconds(0.6);
         for (int n = 1; n <= 9; ++n) {
+            // Hide-found turned on in the middle of the game.
+            if (n == 5) ui.Tap("UIEngine/windows/schultcubewindow/top/btnHideUsed");
             const auto at = std::find(schulte->numbers.begin(), schulte->numbers.end(), n) - schulte->numbers.begin();
             ui.Tap("UIEngine/windows/schultcubewindow/game/nums/grid/num" + std::to_string(at));
         }
-        harness.StepSeconds(0.3);
-        ui.Tap("UIEngine/windows/schultcubewindow/top/btnHideUsed");
         raise(SIGKILL);
     }
     _exit(3);  // not reached
