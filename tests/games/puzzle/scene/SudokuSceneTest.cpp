@@ -10,6 +10,7 @@
 #include "games/puzzle/sudoku/SudokuElementItem.h"
 #include "games/puzzle/sudoku/SudokuMgrExt.h"
 #include "games/puzzle/sudoku/SudokuWindow.h"
+#include "hub/rules/PlayRuleOgOgWindow.h"
 #include "tests/games/puzzle/scene/PuzzleSceneFixture.h"
 #include "ui/lists/ListView.h"
 #include "ui/widgets/CutDownBar.h"
@@ -179,6 +180,12 @@ TEST_F(SudokuSceneTest, SixBySixFlashesItsBoxAndATurnBringsThePadBackForTwoSecon
     EXPECT_FALSE(pad->grid.Get()->enabled());
     engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
     harness->StepSeconds(2.5);
+
+    // The guide: the rules pager on the sudoku's pages.
+    ASSERT_TRUE(ui->Tap(std::string(kWindows) + "sudokuwindow/top/btnGuide"));
+    harness->StepSeconds(0.5);
+    ASSERT_TRUE(PlayRuleOgOgWindow::inst()->isShowing);
+    Shot("puzzle_sudoku_rules.png");
 }
 
 }  // namespace
