@@ -59,7 +59,7 @@ void ExpectPrice(const nlohmann::json& row, const std::set<int>& items, const st
     }
 }
 
-TEST(HubTables, TheCatalogueNamesOnlyWhatExistsAndShipsHidden) {
+TEST(HubTables, TheCatalogueNamesOnlyWhatExistsAndListsOnlyGamesThatPlay) {
     const auto texts = LanguageKeys();
     const auto icons = Icons();
     const auto items = Ids(Rows("Item"));
@@ -79,7 +79,9 @@ TEST(HubTables, TheCatalogueNamesOnlyWhatExistsAndShipsHidden) {
         const std::string where = "game " + std::to_string(game.at("id").get<int>());
         EXPECT_TRUE(texts.contains(game.at("desc"))) << where;
         EXPECT_TRUE(icons.contains(game.at("icon"))) << where << " " << game.at("icon");
-        EXPECT_EQ(game.at("available"), 0) << where;
+        // The picture puzzles play; every other game ships hidden until it is built.
+        const std::set<int> playing{1, 2, 3, 4, 5, 11, 12};
+        EXPECT_EQ(game.at("available"), playing.contains(game.at("id").get<int>()) ? 1 : 0) << where;
         EXPECT_TRUE(Ids(groups).contains(game.at("group"))) << where;
         const int task = game.at("taskId");
         EXPECT_TRUE(task == 0 || taskTypes.contains(task)) << where;
