@@ -50,11 +50,13 @@ protected:
                             ") " + OtherGameMgr::EntryName(entry));
         };
     }
-    // Lists the given games before the catalogue starts (every row ships hidden).
+    // Lists exactly the given games before the catalogue starts, whatever the packaged rows list.
     static void List(std::initializer_list<Type> types) {
-        for (const auto& row : OtherGameList::inst().list)
+        for (const auto& row : OtherGameList::inst().list) {
+            row->available = 0;
             for (Type t : types)
                 if (row->id == static_cast<int>(t)) row->available = 1;
+        }
     }
     MoreFunWindow* Open() {
         MoreFunWindow* w = MoreFunWindow::inst();
