@@ -189,7 +189,9 @@ TEST_F(MoreFunTest, RotatingIconsShowOnlyUnlockedGamesAndKeepTheirStateWhenNoneI
         seen.push_back(Shown(board->icon.Get()));
         const auto shownAt = UtilsTime::GetMonotonicMilSecond();
         ASSERT_TRUE(harness->StepUntil([&] { return board->tw->isPlaying(); }, 6 * 60));
-        if (i > 0) EXPECT_NEAR(UtilsTime::GetMonotonicMilSecond() - shownAt, 5000, 20);
+        if (i > 0) {
+            EXPECT_NEAR(UtilsTime::GetMonotonicMilSecond() - shownAt, 5000, 20);
+        }
         EXPECT_EQ(Shown(board->icon.Get()), seen.back()) << "before the pulse ended";
         ASSERT_TRUE(harness->StepUntil([&] { return !board->tw->isPlaying(); }, 60));
     }
