@@ -89,7 +89,9 @@ PAD_CELL = 96
 def sudoku_cell(path, side):
     pic = path + "/contentGo/icon"
     inner = side * 0.8
-    return node("cell", [rect((0, 1), (side, side)), image("panel_inner", sliced=True),
+    # Cells and their marks are opaque fills: on the software renderer a fill is cheap and a scaled, blended
+    # sprite is not, and a 6 x 6 board draws 36 of them every frame it flashes.
+    return node("cell", [rect((0, 1), (side, side)), image(color="#FFF7E8"),
                          {"type": "Button", "transition": "None"},
                          {"type": "SudokuElementItem", "contentGo": path + "/contentGo", "icon": pic,
                           "txt": path + "/contentGo/txt", "txt_token": path + "/contentGo/txt_token",
@@ -97,10 +99,12 @@ def sudoku_cell(path, side):
                           "lightSameNumber": path + "/lightSameNumber", "error": path + "/error",
                           "error2": path + "/error2", "flash": path},
                          {"type": "SudokuEleFlashComponent", "light": path + "/flash", "flashTime": 0.25}], [
-        node("beActive", [stretch(4), image(color=[0.36, 0.72, 1, 0.18], raycast=False)], active=False),
-        node("lightSameNumber", [stretch(4), image(color=[0.49, 0.85, 0.34, 0.35], raycast=False)], active=False),
-        node("light", [stretch(2), image(color=[1, 0.85, 0.3, 0.55], raycast=False)], active=False),
-        node("error", [stretch(4), image(color=[1, 0.44, 0.44, 0.35], raycast=False)], active=False),
+        # The marks lie under the picture.
+        node("beActive", [stretch(4), image(color="#E3F1FF", raycast=False)], active=False),
+        node("lightSameNumber", [stretch(4), image(color="#D8F5C8", raycast=False)], active=False),
+        node("light", [stretch(4), image(color="#FFE08A", raycast=False)], active=False),
+        node("error", [stretch(4), image(color="#FFC9C9", raycast=False)], active=False),
+        node("flash", [stretch(4), image(color="#FFF3A0", raycast=False)], active=False),
         node("contentGo", [stretch()], [
             node("icon", [rect((0.5, 0.5), (inner, inner)), {"type": "AutoIconSizeComponentOG", "selfRtf": pic,
                                                              "img": pic + "/img", "rtfImg": pic + "/img"}], [
@@ -111,7 +115,6 @@ def sudoku_cell(path, side):
         ], active=False),
         node("error2", [rect((1, 0), (side * 0.3, side * 0.3), (-side * 0.17, side * 0.17)),
                         image("cross", raycast=False, aspect=True)], active=False),
-        node("flash", [stretch(), image(color=[1, 1, 0.6, 0.7], raycast=False)], active=False),
     ])
 
 
@@ -139,8 +142,9 @@ def sudokuwindow():
         side = (BOARD - 12) / n
         path = "game/%s/listSudoku" % name
         cell = sudoku_cell(path + "/grid/cell", side)
-        boards.append(node(name, [rect((0.5, 0.5), (BOARD + 24, BOARD + 24), (-120, -40)),
-                                  image("panel", sliced=True)], [
+        # The board's frame: two opaque fills (see the cells).
+        boards.append(node(name, [rect((0.5, 0.5), (BOARD + 24, BOARD + 24), (-120, -40)), image(color="#F3C98B")], [
+            node("inner", [stretch(6), image(color="#FFF3DC", raycast=False)]),
             grid_list(path, cell, (BOARD, BOARD), (side - 2, side - 2), n, 2),
         ], active=False))
         overlays.append(box_lines("line%d" % n, n, bw, bh))
@@ -180,7 +184,8 @@ def sudokuwindow():
     top_par["children"][1]["components"][0] = rect((0.5, 0.5), (400, 60), (30, 0))
     game = node("game", [stretch()], [top_par] + boards + overlays + [node("tempTF", [rect((0.5, 0.5), (0, 0))])])
     bottom = node("bottom", [stretch()], [
-        node("numbersPanel", [rect((0.5, 0.5), (240, 380), (300, -40)), image("panel", sliced=True)], pads),
+        node("numbersPanel", [rect((0.5, 0.5), (240, 380), (300, -40)), image(color="#F3C98B")],
+             [node("inner", [stretch(6), image(color="#FFF7E8", raycast=False)])] + pads),
     ])
     top = node("top", [stretch()], top_buttons("top"))
     top_go = node("topGo", [stretch(), image(color=[0, 0, 0, 0.3])], active=False)
@@ -250,9 +255,10 @@ def bar_top(prefix="top", slider_parent="topLeftP (1)", se=True):
 
 
 def backdrop():
-    """The picture switcher behind the board (not driven by the game)."""
+    """The picture switcher behind the board (not driven by the game). It draws nothing of its own: the
+    window's root is the background, and a second screen-sized layer costs a frame dearly in software."""
     return node("bg (1)", [stretch()], [
-        node("bg", [stretch(), image(color=SKY, raycast=False), {"type": "ImageChangerOG"}]),
+        node("bg", [rect((0.5, 0.5), (0, 0)), image(color=CLEAR, raycast=False), {"type": "ImageChangerOG"}]),
     ])
 
 
@@ -268,7 +274,12 @@ def pic_card(path, side, face_down):
     """A picture card; face down it flips open (Tween), face up it lights a highlight (ShowLight)."""
     body = path + "/body"
     face = body + "/forward/icon"
-    return node("card", [rect((0, 1), (side, side)), image(color=CLEAR), {"type": "Button", "transition": "None"},
+    # Face up, the back would never show; the faces take the taps (an invisible layer would still be drawn).
+    back = [node("back", [stretch(), image("btn_purple")], [
+        node("star", [rect((0.5, 0.5), (side * 0.4, side * 0.4)), image("star_full", [1, 1, 1, 0.6], raycast=False,
+                                                                         aspect=True)]),
+    ])] if face_down else []
+    return node("card", [rect((0, 1), (side, side)), {"type": "Button", "transition": "None"},
                          {"type": "PicListItem", "selectType": "Tween" if face_down else "ShowLight",
                           "tw": body, "tw2": path, "BeselectedTexture": face, "forward": body + "/forward",
                           "highLight": body + "/highLight", "eAni": path},
@@ -276,13 +287,9 @@ def pic_card(path, side, face_down):
                           "easeType": "BackOut"},
                          {"type": "ListItemErrorAni", "tw": body}], [
         node("body", [stretch(), {"type": "ZinTweenScale", "from": [1, 1, 1], "to": [0, 1, 1], "duration": 0.2},
-                      {"type": "ZinTweenRot", "from": [0, 0, 0], "to": [0, 0, 12], "duration": 0.12}], [
-            node("back", [stretch(), image("btn_purple", sliced=True, raycast=False)], [
-                node("star", [rect((0.5, 0.5), (side * 0.4, side * 0.4)), image("star_full", [1, 1, 1, 0.6],
-                                                                                 raycast=False, aspect=True)]),
-            ]),
+                      {"type": "ZinTweenRot", "from": [0, 0, 0], "to": [0, 0, 12], "duration": 0.12}], back + [
             node("highLight", [stretch(-4), image(color=[1, 0.85, 0.3, 0.9], raycast=False)], active=False),
-            node("forward", [stretch(), image("panel_inner", sliced=True, raycast=False)], [
+            node("forward", [stretch(), image("panel_inner")], [
                 icon_fitter(face, (side * 0.78, side * 0.78)),
             ], active=not face_down),
         ]),
@@ -327,7 +334,7 @@ def match_lists(suffix, side):
         node(side_name, [stretch(6)], [icon_fitter(card + "/" + side_name + "/icon", (side * 0.8, side * 0.8))])
         for side_name in ("left", "right")])
     slot = drop_path + "/content/slot"
-    drop_item = node("slot", [rect((0, 1), (side, side)), image("panel_inner", sliced=True, raycast=False),
+    drop_item = node("slot", [rect((0, 1), (side, side)), image("panel_inner", raycast=False),
                               {"type": "MatchDropListItem", "dropper": slot}, {"type": "ZinDropComponent"}])
 
     def lst(path, item):
@@ -398,7 +405,7 @@ def half_list(name, kind, item_fields, side=DRAG_SIDE, alpha=1.0, line=False):
                               image(color=[1, 1, 1, alpha], raycast=False, aspect=True)])]
     if kind == "HalfDragDragItem":
         comps.append({"type": "ZinDragComponent"})
-        children.insert(0, node("card", [stretch(), image("panel_inner", sliced=True, raycast=False)]))
+        children.insert(0, node("card", [stretch(), image("panel_inner", raycast=False)]))
     elif kind == "HalfDragDropItem":
         comps.append({"type": "ZinDropComponent"})
         children.insert(0, node("plate", [stretch(), image("page_dot", [1, 1, 1, 0.5], raycast=False)]))

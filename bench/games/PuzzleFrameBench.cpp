@@ -50,8 +50,11 @@ struct Screen {
         harness.reset();
         SingletonRegistry::ResetForTests();
     }
+    // One frame, drawn: the engine draws a frame whose scene changed; an unchanged one is drawn all the same.
     void Frame() {
+        const auto drawn = module->framesDrawn();
         harness->Step(1);
+        if (module->framesDrawn() != drawn) return;
         module->DrawFrame();
         module->display()->Present();
     }
