@@ -136,11 +136,8 @@ TEST_F(SudokuSceneTest, ADropChecksTheNearestCellWithin120Pixels) {
     engine::Prefs::SetInt(SudokuWindow::kFirstPlayKey, 1);
     OpenFromHub(OtherGameType::Sudoku, 0);
     harness->StepSeconds(0.3);
-    // A cell of the left column, so a point left of it is farther from every other cell.
-    int cell = -1;
-    for (int i : Empty())
-        if (i % 3 == 0) cell = i;
-    ASSERT_GE(cell, 0);
+    // Cells stand about 260 pixels apart, so a point 121 pixels beside one is farther still from the others.
+    const int cell = Empty().front();
     const auto centre = ui->ScreenCenter(Cell(cell));
     const auto from = ui->ScreenCenter(Tile(Digit(cell) % 3 + 1));
     ASSERT_TRUE(centre && from);
