@@ -35,7 +35,11 @@ protected:
     // Drags the digit's tile onto the cell and lets its flight home end.
     void Drop(int digit, int cell) {
         ASSERT_TRUE(ui->Drag(Tile(digit), Cell(cell)));
-        harness->StepSeconds(0.5);
+        Land();
+    }
+    void Land() {
+        ASSERT_TRUE(harness->StepUntil([this] { return !win()->moveObj.Get(); }, 120));
+        Step(2);
     }
     std::vector<int> Empty() const {
         std::vector<int> out;
@@ -101,7 +105,7 @@ TEST_F(SudokuSceneTest, PlaysFromTheHubThroughTheHintToTheResultAndANewBoard) {
             Step(3);
             Shot("puzzle_sudoku_3x3_flash.png");
         }
-        harness->StepSeconds(0.5);
+        Land();
     }
     // Half the budget left at the last drop: the result shows a ratio of one half.
     CutDownBar* bar = ChildBinder::Optional<CutDownBar>(w, "game/topPar/slider");
@@ -142,10 +146,10 @@ TEST_F(SudokuSceneTest, ADropChecksTheNearestCellWithin120Pixels) {
     const auto from = ui->ScreenCenter(Tile(Digit(cell) % 3 + 1));
     ASSERT_TRUE(centre && from);
     ui->DragBetween(*from, {centre->x - 121, centre->y});
-    harness->StepSeconds(0.6);
+    Land();
     EXPECT_EQ(win()->elements[cell]->type, Ele::Unkowned);
     ui->DragBetween(*from, {centre->x - 119, centre->y});
-    harness->StepSeconds(0.6);
+    Land();
     EXPECT_EQ(win()->elements[cell]->type, Ele::Error);
 }
 
