@@ -596,13 +596,13 @@ def achievementwindow():
 LAYOUTS.update({"settingwindow": settingwindow, "achievementwindow": achievementwindow})
 
 
-def write_layouts(tool, layouts, argv, usage):
-    """The command line of the layout tools: [--out DIR] (content/ by default); writes every layout there."""
+def write_layouts(layouts, argv, doc, tool):
+    """Writes each layout as content/<name>.json (or into --out DIR); the usage line is doc's last line."""
     out = os.path.join(ROOT, "content")
     if len(argv) == 2 and argv[0] == "--out":
         out = argv[1]
     elif argv:
-        print(usage.strip().splitlines()[-1].strip(), file=sys.stderr)
+        print(doc.strip().splitlines()[-1].strip(), file=sys.stderr)
         return 2
     os.makedirs(out, exist_ok=True)
     for name, make in layouts.items():
@@ -613,5 +613,9 @@ def write_layouts(tool, layouts, argv, usage):
     return 0
 
 
+def main(argv):
+    return write_layouts(LAYOUTS, argv, __doc__, "make_layouts")
+
+
 if __name__ == "__main__":
-    sys.exit(write_layouts("make_layouts", LAYOUTS, sys.argv[1:], __doc__))
+    sys.exit(main(sys.argv[1:]))

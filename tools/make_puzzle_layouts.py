@@ -472,4 +472,4 @@ LAYOUTS = {"sudokuwindow": sudokuwindow, "schultcubewindow": schultcubewindow,
 
 
 if __name__ == "__main__":
-    sys.exit(write_layouts("make_puzzle_layouts", LAYOUTS, sys.argv[1:], __doc__))
+    sys.exit(write_layouts(LAYOUTS, sys.argv[1:], __doc__, "make_puzzle_layouts"))

@@ -55,10 +55,13 @@ int main(int argc, char** argv) {
     SDL_Init(0);
     const auto manifest = nlohmann::json::parse(std::ifstream(args["--manifest"]));
     const auto sheets = nlohmann::json::parse(std::ifstream(args["--sheets"]));
+    // The pictures of the named-sprite catalogue, which the game shows by name (other sheets may reuse a name).
     std::map<std::string, std::string> sources;
-    for (const auto& sheet : sheets["sheets"])
+    for (const auto& sheet : sheets["sheets"]) {
+        if (sheet.value("catalogue", std::string()) != "findOut/findOut_sprites") continue;
         for (const auto& sprite : sheet["sprites"])
-            if (sprite.contains("src")) sources[sprite["name"].get<std::string>()] = sprite["src"].get<std::string>();
+            if (sprite.contains("src")) sources.emplace(sprite["name"].get<std::string>(), sprite["src"].get<std::string>());
+    }
     const int width = manifest["width"].get<int>();
     const int height = manifest["height"].get<int>();
     linktrace::OutlineRules rules;

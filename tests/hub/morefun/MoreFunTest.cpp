@@ -50,7 +50,7 @@ protected:
                             ") " + OtherGameMgr::EntryName(entry));
         };
     }
-    // Lists exactly the given games before the catalogue starts, whatever the packaged rows list.
+    // Lists exactly the given games before the catalogue starts, whatever the shipped rows list.
     static void List(std::initializer_list<Type> types) {
         for (const auto& row : OtherGameList::inst().list) {
             row->available = 0;
