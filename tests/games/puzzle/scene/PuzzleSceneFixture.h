@@ -1,6 +1,6 @@
 #pragma once
 // The running app, headless on the 1920 x 1080 screen main() opens, with a virtual clock: the real entry
-// started as main() starts it, the catalogue's start-up, then the hub window opened and a puzzle reached
+// started as main() starts it (the hub's start-up with it), then the hub window opened and a puzzle reached
 // from it by taps on its group, its row and its difficulty, as a child would.
 
 #include <gtest/gtest.h>
@@ -9,9 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "app/BramblyEntry.h"
-#include "app/EntrySettings.h"
-#include "core/web/NetSettings.h"
 #include "engine/testing/Screenshots.h"
 #include "engine/testing/UiDriver.h"
 #include "hub/catalogue/OtherGameMgr.h"
@@ -19,6 +16,7 @@
 #include "hub/windows/CommonPassWindow.h"
 #include "hub/windows/ExitGameWindow.h"
 #include "hub/windows/ChildBinder.h"
+#include "tests/hub/AsMain.h"
 #include "tests/hub/HubFixture.h"
 #include "ui/lists/ZinListItem.h"
 #include "ui/lists/ZinListView.h"
@@ -31,21 +29,9 @@ protected:
     static constexpr const char* kQuit = "UIEngine/windows/commonpasswindow/content/btns/btns/btnClose";
     static constexpr const char* kLeave = "UIEngine/windows/exitgamewindow/btns/btnClose";
 
-    static engine::testing::HarnessOptions AsMain() {
-        engine::testing::HarnessOptions options;
-        options.width = BramblyEntry::kScreenWidth;
-        options.height = BramblyEntry::kScreenHeight;
-        return options;
-    }
-
-    PuzzleSceneFixture() : HubFixture(AsMain()) {
-        EntrySettings settings = EntrySettings::Load();
-        NetSettings::Load().ApplyToServices();
-        engine::GameObject* go = engine::GameObject::Create("BramblyEntry");
-        go->SetActive(false);
-        settings.ApplyTo(*go->AddComponent<BramblyEntry>());
-        go->SetActive(true);
-        StartCatalogue();
+    PuzzleSceneFixture() : HubFixture(as_main::Screen()) {
+        // The entry starts the hub too.
+        as_main::StartEntry();
         Step(2);
         ui = std::make_unique<engine::testing::UiDriver>(*harness);
     }
