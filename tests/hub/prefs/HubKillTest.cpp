@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -16,6 +15,7 @@
 #include "engine/testing/TempDir.h"
 #include "hub/levels/CommonLvlData.h"
 #include "tests/hub/HubFixture.h"
+#include "tests/hub/prefs/KilledChild.h"
 #include "ui/lists/ZinListItem.h"
 
 namespace {
@@ -87,13 +87,8 @@ private:
 
 TEST(HubKillTest, UnlocksSeenFlagsAndTheDailyTaskAreThereAfterAKill) {
     engine::testing::TempDir data;
-    pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) PlayThenDie(data.path());
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+    RunKilledChild([&] { PlayThenDie(data.path()); });
+    if (HasFatalFailure()) return;
 
     SingletonRegistry::ResetForTests();
     FreezeAtNoon();

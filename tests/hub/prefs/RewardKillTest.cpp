@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/economy/MoneyManager.h"
@@ -13,6 +12,7 @@
 #include "hub/entry/OtherGameEntry.h"
 #include "tests/hub/HubFixture.h"
 #include "tests/hub/StartSlots.h"
+#include "tests/hub/prefs/KilledChild.h"
 
 namespace {
 
@@ -65,13 +65,8 @@ engine::testing::HarnessOptions On(const std::filesystem::path& data) {
 
 TEST(RewardKillTest, AVideoUnlockShopGoodsAndAPurchaseAreThereAfterAKill) {
     engine::testing::TempDir data;
-    pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) EarnThenDie(data.path());
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
-    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+    RunKilledChild([&] { EarnThenDie(data.path()); });
+    if (HasFatalFailure()) return;
 
     SingletonRegistry::ResetForTests();
     {
