@@ -365,7 +365,8 @@ def list_row(kind, path, size, with_icon):
            "lockGo": body + "/lock", "videoGo": body + "/lock/video", "itemGo": body + "/lock/price",
            "tween": body}
     children = [node("bg", [stretch(), image("btn_blue" if with_icon else "btn_green", sliced=True, raycast=False)])]
-    title_x = 40 if with_icon else 0
+    # The title keeps clear of the icon on the left and the lock on the right.
+    title_x, title_w = (-60, 420) if with_icon else (-110, 520)
     if with_icon:
         com["icon"] = body + "/face/icon"
         com["newGo"] = body + "/face/new"
@@ -374,7 +375,7 @@ def list_row(kind, path, size, with_icon):
             node("new", [rect((1, 1), (32, 32), (-4, -4)), image("red_dot", raycast=False)], active=False),
         ]))
     children += [
-        node("title", [rect((0.5, 0.5), (size[0] - 340, 70), (title_x - 40, 4)), dict(text(42, WHITE), text=""),
+        node("title", [rect((0.5, 0.5), (title_w, 70), (title_x, 4)), dict(text(38, WHITE), text=""),
                        {"type": "Shadow", "effectColor": [0, 0, 0, 0.25], "effectDistance": [0, -2]}]),
         node("lock", [rect((1, 0.5), (220, 84), (-130, 4)), image("tip_pill", sliced=True, raycast=False)], [
             node("icon", [rect((0, 0.5), (50, 66), (40, 0)), image("lock", raycast=False, aspect=True)]),

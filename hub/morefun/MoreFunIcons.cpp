@@ -2,7 +2,6 @@
 
 #include "core/tasks/ZinRedPointComponent.h"
 #include "core/utils/UtilsCollections.h"
-#include "core/utils/UtilsTime.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "hub/widgets/AutoIconSizeComponentOG.h"
@@ -23,9 +22,6 @@ const bool kRegistered = engine::RegisterComponent<MoreFunIcons>([](engine::Type
     type.Field("jumpGroup", &MoreFunIcons::jumpGroup);
 });
 
-std::int64_t NowSeconds() {
-    return UtilsTime::GetMonotonicMilSecond() / 1000;
-}
 }  // namespace
 
 bool MoreFunIcons::Keeps(const OtherGame& row) const {
@@ -50,8 +46,9 @@ void MoreFunIcons::Awake() {
 }
 
 void MoreFunIcons::Update() {
-    if (NowSeconds() - curSec < changeTime) return;
-    curSec = NowSeconds();
+    if (!timer_.IsDue(changeTime)) return;
+    timer_.Mark();
+    curSec = timer_.lastSecond();
     ZinTweenScale* pulse = tw.Get();
     if (!pulse) {
         ShowIcon();
@@ -68,7 +65,8 @@ void MoreFunIcons::Update() {
 }
 
 void MoreFunIcons::ShowIcon() {
-    curSec = NowSeconds();
+    timer_.Mark();
+    curSec = timer_.lastSecond();
     if (games.empty()) return;
     const auto& mgr = OtherGameMgr::inst();
     AutoIconSizeComponentOG* fitter = icon.Get();

@@ -12,6 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "hub/catalogue/OtherGameGroupType.h"
 #include "hub/catalogue/OtherGameMgr.h"
+#include "hub/morefun/IconStepTimer.h"
 #include "hub/widgets/SheetSprites.h"
 
 class AutoIconSizeComponentOG;
@@ -59,4 +60,6 @@ public:
 private:
     void OnClick();
     void HideBadge();
+
+    IconStepTimer timer_;
 };

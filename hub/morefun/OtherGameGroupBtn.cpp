@@ -3,7 +3,6 @@
 #include "core/events/EventBroader.h"
 #include "core/language/LanguageManager.h"
 #include "core/tasks/ZinRedPointComponent.h"
-#include "core/utils/UtilsTime.h"
 #include "engine/base/Log.h"
 #include "engine/gui/Text.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -22,9 +21,6 @@ const bool kRegistered = engine::RegisterComponent<OtherGameGroupBtn>([](engine:
     type.Field("path", &OtherGameGroupBtn::path);
 });
 
-std::int64_t NowSeconds() {
-    return UtilsTime::GetMonotonicMilSecond() / 1000;
-}
 }  // namespace
 
 void OtherGameGroupBtn::Awake() {
@@ -60,11 +56,12 @@ void OtherGameGroupBtn::OnDestroy() {
 
 void OtherGameGroupBtn::Update() {
     if (!group) return;
-    if (NowSeconds() - curSec >= changeTime) ShowIcon();
+    if (timer_.IsDue(changeTime)) ShowIcon();
 }
 
 void OtherGameGroupBtn::ShowIcon() {
-    curSec = NowSeconds();
+    timer_.Mark();
+    curSec = timer_.lastSecond();
     if (!hasGames) {
         engine::LogError("警告！没有对应组的游戏列表");
         return;

@@ -12,6 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "hub/catalogue/OtherGameGroupType.h"
 #include "hub/catalogue/OtherGameMgr.h"
+#include "hub/morefun/IconStepTimer.h"
 #include "hub/widgets/SheetSprites.h"
 
 namespace engine {
@@ -53,4 +54,5 @@ public:
 private:
     void OnLanguageChange(const std::any&);
     bool isAddEve_ = false;
+    IconStepTimer timer_;
 };

@@ -129,6 +129,8 @@ TEST_F(Regeneration, WindowLayoutsMatchTheCommittedOnes) {
     if (!HasProgram("python3")) GTEST_SKIP() << "python3 is not installed";
     Run("python3 tools/make_layouts.py --out '" + out_.string() + "'");
     ExpectSame({"commonpasswindow.json", "exitgamewindow.json", "playruleogwindow.json", "lockscreenwindow.json"});
+    // Settings and achievements.
+    ExpectSame({"settingwindow.json", "achievementwindow.json"});
 }
 
 }  // namespace
