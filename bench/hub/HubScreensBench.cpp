@@ -1,0 +1,103 @@
+// The hub's screens (goals, CPU time: the hub window's open, layout included, under 30 ms; the group
+// window's open with 9 rows under 30 ms; the group list rebuilt on an unlock event under 5 ms). An open is
+// the call that builds, binds and shows a window from cold content, as the result window's is measured; the
+// frames that follow are the screen's drawing, not its opening.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/economy/ItemManager.h"
+#include "core/entry/ProjectEntry.h"
+#include "core/entry/SingletonRegistry.h"
+#include "core/events/EventBroader.h"
+#include "core/table/OtherGame.h"
+#include "core/tasks/RedPointManager.h"
+#include "core/tasks/TaskHelper.h"
+#include "engine/scene/GameObject.h"
+#include "engine/testing/Harness.h"
+#include "hub/catalogue/OtherGameMgr.h"
+#include "hub/catalogue/UserDataHelper.h"
+#include "hub/lists/CommonGameGroupWindow.h"
+#include "hub/morefun/MoreFunWindow.h"
+
+namespace {
+
+engine::testing::HarnessOptions Landscape() {
+    engine::testing::HarnessOptions options;
+    options.width = 1920;
+    options.height = 1080;
+    options.logLevel = engine::LogLevel::Error;
+    return options;
+}
+
+// A fresh run with the UI root and the catalogue, every game listed.
+std::unique_ptr<engine::testing::Harness> StartHub() {
+    SingletonRegistry::ResetForTests();
+    auto harness = std::make_unique<engine::testing::Harness>(Landscape());
+    engine::GameObject::Create("entry")->AddComponent<ProjectEntry>();
+    for (const auto& row : OtherGameList::inst().list) row->available = 1;
+    RedPointManager::inst().Init();
+    UserDataHelper::Init();
+    UserDataHelper::Init2();
+    ItemManager::inst().Init();
+    OtherGameMgr::inst().Init();
+    TaskHelper::Init({});
+    harness->Step(1);
+    return harness;
+}
+
+// Nine games of the catalogue.
+OtherGameMgr::GameList NineGames() {
+    OtherGameMgr::GameList games;
+    for (const auto& [type, row] : OtherGameMgr::inst().games)
+        if (games.size() < 9) games.push_back(row);
+    return games;
+}
+
+// Built from its layout, bound to the catalogue (buttons, icons, counters) and shown.
+void BM_HubWindowOpen(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto harness = StartHub();
+        state.ResumeTiming();
+        MoreFunWindow::inst()->Show();
+        state.PauseTiming();
+        harness.reset();
+        state.ResumeTiming();
+    }
+    SingletonRegistry::ResetForTests();
+}
+BENCHMARK(BM_HubWindowOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_GroupWindowOpenNineRows(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto harness = StartHub();
+        const auto games = NineGames();
+        state.ResumeTiming();
+        CommonGameGroupWindow::inst()->SetDataAndShow(games, {});
+        state.PauseTiming();
+        harness.reset();
+        state.ResumeTiming();
+    }
+    SingletonRegistry::ResetForTests();
+}
+BENCHMARK(BM_GroupWindowOpenNineRows)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The open window hears an unlock and refreshes its nine rows.
+void BM_GroupListRebuildOnUnlock(benchmark::State& state) {
+    {
+        auto harness = StartHub();
+        CommonGameGroupWindow::inst()->SetDataAndShow(NineGames(), {});
+        harness->Step(1);
+        for (auto _ : state) EventBroader::inst().BroadEvent(OtherGameMgr::UNLOCKGame, OtherGameType::Memory);
+        benchmark::DoNotOptimize(CommonGameGroupWindow::inst());
+    }
+    SingletonRegistry::ResetForTests();
+}
+BENCHMARK(BM_GroupListRebuildOnUnlock)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
