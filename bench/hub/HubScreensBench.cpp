@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "bench/hub/HubBenchKit.h"
 #include "core/economy/ItemManager.h"
 #include "core/entry/ProjectEntry.h"
 #include "core/entry/SingletonRegistry.h"
@@ -23,18 +24,10 @@
 
 namespace {
 
-engine::testing::HarnessOptions Landscape() {
-    engine::testing::HarnessOptions options;
-    options.width = 1920;
-    options.height = 1080;
-    options.logLevel = engine::LogLevel::Error;
-    return options;
-}
-
 // A fresh run with the UI root and the catalogue, every game listed.
 std::unique_ptr<engine::testing::Harness> StartHub() {
     SingletonRegistry::ResetForTests();
-    auto harness = std::make_unique<engine::testing::Harness>(Landscape());
+    auto harness = std::make_unique<engine::testing::Harness>(BenchLandscape());
     engine::GameObject::Create("entry")->AddComponent<ProjectEntry>();
     for (const auto& row : OtherGameList::inst().list) row->available = 1;
     RedPointManager::inst().Init();
@@ -57,31 +50,20 @@ OtherGameMgr::GameList NineGames() {
 
 // Built from its layout, bound to the catalogue (buttons, icons, counters) and shown.
 void BM_HubWindowOpen(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto harness = StartHub();
-        state.ResumeTiming();
-        MoreFunWindow::inst()->Show();
-        state.PauseTiming();
-        harness.reset();
-        state.ResumeTiming();
-    }
-    SingletonRegistry::ResetForTests();
+    TimeOnFreshRuns(state, StartHub, [] { MoreFunWindow::inst()->Show(); });
 }
 BENCHMARK(BM_HubWindowOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_GroupWindowOpenNineRows(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto harness = StartHub();
-        const auto games = NineGames();
-        state.ResumeTiming();
-        CommonGameGroupWindow::inst()->SetDataAndShow(games, {});
-        state.PauseTiming();
-        harness.reset();
-        state.ResumeTiming();
-    }
-    SingletonRegistry::ResetForTests();
+    OtherGameMgr::GameList games;
+    TimeOnFreshRuns(
+        state,
+        [&games] {
+            auto harness = StartHub();
+            games = NineGames();
+            return harness;
+        },
+        [&games] { CommonGameGroupWindow::inst()->SetDataAndShow(games, {}); });
 }
 BENCHMARK(BM_GroupWindowOpenNineRows)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -6,18 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
-#include "app/BramblyEntry.h"
-#include "app/EntrySettings.h"
 #include "core/economy/MoneyManager.h"
 #include "core/language/LanguageManager.h"
 #include "core/tasks/TaskManager.h"
-#include "core/web/NetSettings.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Prefs.h"
-#include "engine/testing/Screenshots.h"
 #include "engine/testing/UiDriver.h"
 #include "hub/dialogs/UnlockDialog.h"
 #include "hub/lock/LockScreenWindow.h"
@@ -26,7 +20,9 @@
 #include "hub/windows/CommonPassWindow.h"
 #include "hub/windows/ExitGameWindow.h"
 #include "tests/hub/HubFixture.h"
+#include "tests/hub/HubScreenshot.h"
 #include "tests/hub/TestGameWindow.h"
+#include "tests/hub/scene/StartAsMain.h"
 #include "ui/input/FingerHoldOnComponent.h"
 #include "ui/transition/WindowDirSetMgr.h"
 #include "ui/widgets/GameStarOG.h"
@@ -52,14 +48,7 @@ const bool kPortrait = engine::RegisterComponent<TestPortraitWindow, Window>();
 
 class HubSceneTest : public HubFixture {
 protected:
-    // The screen main() opens.
-    static engine::testing::HarnessOptions AsMain() {
-        engine::testing::HarnessOptions options;
-        options.width = BramblyEntry::kScreenWidth;
-        options.height = BramblyEntry::kScreenHeight;
-        return options;
-    }
-    explicit HubSceneTest(engine::testing::HarnessOptions options = AsMain()) : HubFixture(options) {
+    explicit HubSceneTest(engine::testing::HarnessOptions options = MainScreen()) : HubFixture(options) {
         ServeFixture("testgamewindow", "testgamewindow");
         ServeFixture("teststarwindow", "teststarwindow");
         ServeFixture("testportraitwindow", "testportraitwindow");
@@ -72,20 +61,7 @@ protected:
         WindowDirSetMgr::inst().Add(WindowDirSetMgr::WindowDir::Portrait, "TestPortraitWindow");
         Step(2);
     }
-    static void StartAsMainDoes() {
-        EntrySettings settings = EntrySettings::Load();
-        NetSettings::Load().ApplyToServices();
-        engine::GameObject* go = engine::GameObject::Create("BramblyEntry");
-        go->SetActive(false);
-        settings.ApplyTo(*go->AddComponent<BramblyEntry>());
-        go->SetActive(true);
-    }
-    void Shot(const std::string& name) {
-        engine::testing::UiDriver ui(*harness);
-        const auto file = engine::testing::ScreenshotDir() / name;
-        ASSERT_TRUE(ui.Screenshot(file)) << name;
-        std::printf("screenshot: %s\n", file.c_str());
-    }
+    void Shot(const std::string& name) { HubScreenshot(*harness, name); }
     bool Tap(const std::string& path) {
         engine::testing::UiDriver ui(*harness);
         return ui.Tap(path);

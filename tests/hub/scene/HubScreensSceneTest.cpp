@@ -7,13 +7,10 @@
 
 #include <algorithm>
 
-#include "app/BramblyEntry.h"
-#include "app/EntrySettings.h"
 #include "core/economy/MoneyManager.h"
 #include "core/entry/StartupSteps.h"
 #include "core/language/LanguageManager.h"
 #include "core/tasks/TaskManager.h"
-#include "core/web/NetSettings.h"
 #include "engine/gui/Dropdown.h"
 #include "engine/gui/ScrollRect.h"
 #include "engine/gui/Text.h"
@@ -33,6 +30,7 @@
 #include "tests/hub/HubScreenshot.h"
 #include "tests/hub/StartSlots.h"
 #include "tests/hub/TestGameWindow.h"
+#include "tests/hub/scene/StartAsMain.h"
 #include "ui/lists/ZinListView.h"
 #include "ui/selection/ZinPopList.h"
 #include "ui/transition/WindowDirSetMgr.h"
@@ -51,13 +49,7 @@ constexpr const char* kYes = "UIEngine/message/messageBox/panel/btn1";
 
 class HubScreensSceneTest : public HubFixture {
 protected:
-    static engine::testing::HarnessOptions AsMain() {
-        engine::testing::HarnessOptions options;
-        options.width = BramblyEntry::kScreenWidth;
-        options.height = BramblyEntry::kScreenHeight;
-        return options;
-    }
-    HubScreensSceneTest() : HubFixture(AsMain()) {
+    HubScreensSceneTest() : HubFixture(MainScreen()) {
         ServeFixture("testgamewindow", "testgamewindow");
         TestGameWindow::type = Type::Memory;
         TestGameWindow::banner = true;
@@ -72,14 +64,6 @@ protected:
         StartAsMainDoes();
         WindowDirSetMgr::inst().Add(WindowDirSetMgr::WindowDir::Landscape, "TestGameWindow");
         Step(2);
-    }
-    static void StartAsMainDoes() {
-        EntrySettings settings = EntrySettings::Load();
-        NetSettings::Load().ApplyToServices();
-        engine::GameObject* go = engine::GameObject::Create("BramblyEntry");
-        go->SetActive(false);
-        settings.ApplyTo(*go->AddComponent<BramblyEntry>());
-        go->SetActive(true);
     }
     // The video slot's double: with rewarding it plays the video to its reward, as the facade reports it.
     void Video(bool rewarding) {
