@@ -19,10 +19,10 @@
 #include "hub/rules/PlayRuleOgOgWindow.h"
 #include "hub/windows/CommonPassWindow.h"
 #include "hub/windows/ExitGameWindow.h"
+#include "tests/hub/AsMain.h"
 #include "tests/hub/HubFixture.h"
 #include "tests/hub/HubScreenshot.h"
 #include "tests/hub/TestGameWindow.h"
-#include "tests/hub/scene/StartAsMain.h"
 #include "ui/input/FingerHoldOnComponent.h"
 #include "ui/transition/WindowDirSetMgr.h"
 #include "ui/widgets/GameStarOG.h"
@@ -48,13 +48,13 @@ const bool kPortrait = engine::RegisterComponent<TestPortraitWindow, Window>();
 
 class HubSceneTest : public HubFixture {
 protected:
-    explicit HubSceneTest(engine::testing::HarnessOptions options = MainScreen()) : HubFixture(options) {
+    explicit HubSceneTest(engine::testing::HarnessOptions options = as_main::Screen()) : HubFixture(options) {
         ServeFixture("testgamewindow", "testgamewindow");
         ServeFixture("teststarwindow", "teststarwindow");
         ServeFixture("testportraitwindow", "testportraitwindow");
         TestGameWindow::type = Type::Memory;
         TestGameWindow::banner = true;
-        StartAsMainDoes();
+        as_main::StartEntry();
         // The entry has started the hub.
         WindowDirSetMgr::inst().Add(WindowDirSetMgr::WindowDir::Landscape, "TestGameWindow");
         WindowDirSetMgr::inst().Add(WindowDirSetMgr::WindowDir::Landscape, "TestStarWindow");

@@ -26,11 +26,11 @@
 #include "hub/settings/SettingWindow.h"
 #include "hub/windows/CommonPassWindow.h"
 #include "hub/windows/ExitGameWindow.h"
+#include "tests/hub/AsMain.h"
 #include "tests/hub/HubFixture.h"
 #include "tests/hub/HubScreenshot.h"
 #include "tests/hub/StartSlots.h"
 #include "tests/hub/TestGameWindow.h"
-#include "tests/hub/scene/StartAsMain.h"
 #include "ui/lists/ZinListView.h"
 #include "ui/selection/ZinPopList.h"
 #include "ui/transition/WindowDirSetMgr.h"
@@ -49,7 +49,7 @@ constexpr const char* kYes = "UIEngine/message/messageBox/panel/btn1";
 
 class HubScreensSceneTest : public HubFixture {
 protected:
-    HubScreensSceneTest() : HubFixture(MainScreen()) {
+    HubScreensSceneTest() : HubFixture(as_main::Screen()) {
         ServeFixture("testgamewindow", "testgamewindow");
         TestGameWindow::type = Type::Memory;
         TestGameWindow::banner = true;
@@ -61,7 +61,7 @@ protected:
         HubSlots::DragLineWindow::SetDataAndShow.Fill(play);
         HubSlots::LinkNumberWindow::SetDataAndShow.Fill(play);
         Video(true);
-        StartAsMainDoes();
+        as_main::StartEntry();
         WindowDirSetMgr::inst().Add(WindowDirSetMgr::WindowDir::Landscape, "TestGameWindow");
         Step(2);
     }

@@ -1,6 +1,5 @@
 #pragma once
-// The app as main() starts it, for the hub's scene tests: its screen, and the real entry with the settings
-// main() reads, so every start-up step runs (the hub's "OtherGameEntry::Init" among them).
+// The app as main() starts it, for scene tests: its screen, and the real entry with its settings.
 
 #include "app/BramblyEntry.h"
 #include "app/EntrySettings.h"
@@ -8,15 +7,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
 
-// The screen main() opens.
-inline engine::testing::HarnessOptions MainScreen() {
+namespace as_main {
+
+inline engine::testing::HarnessOptions Screen() {
     engine::testing::HarnessOptions options;
     options.width = BramblyEntry::kScreenWidth;
     options.height = BramblyEntry::kScreenHeight;
     return options;
 }
 
-inline void StartAsMainDoes() {
+inline void StartEntry() {
     EntrySettings settings = EntrySettings::Load();
     NetSettings::Load().ApplyToServices();
     engine::GameObject* go = engine::GameObject::Create("BramblyEntry");
@@ -24,3 +24,5 @@ inline void StartAsMainDoes() {
     settings.ApplyTo(*go->AddComponent<BramblyEntry>());
     go->SetActive(true);
 }
+
+}  // namespace as_main
