@@ -569,7 +569,9 @@ def achievementwindow():
                                 "childForceExpandHeight": False, "childControlWidth": False,
                                 "childForceExpandWidth": False, "childAlignment": "UpperCenter",
                                 "padding": [0, 0, 14, 14]}])
-    listTask = node("listTask", [stretch(16), {"type": "RectMask2D"}, image(color=[1, 1, 1, 0.01]),
+    # Pivot at the top: the list returns its content to local (0, 0), which must then be the first row.
+    view = dict(stretch(16, pivot=(0.5, 1)), anchoredPosition=[0, -16])
+    listTask = node("listTask", [view, {"type": "RectMask2D"}, image(color=[1, 1, 1, 0.01]),
                                  {"type": "ScrollRect", "content": "bg (1)/listTask/content", "horizontal": False,
                                   "vertical": True, "movementType": "Elastic", "inertia": True},
                                  {"type": "ZinListViewPlus", "isAutoGetItemSpace": True}],
