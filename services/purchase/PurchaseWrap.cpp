@@ -35,8 +35,8 @@ void PurchaseWrap::Init() {
     if (isInit) return;
     PurchaseManager* bridge = PurchaseManager::inst();
     if (!bridge) return;
-    if (!wired_) {
-        wired_ = true;
+    // A bridge object made again (after a scene reset) is wired again.
+    if (!bridge->OnBuySuccess) {
         bridge->OnInit = [this] {
             isInit = true;
             engine::Log("充值初始化成功");

@@ -30,5 +30,4 @@ public:
 
 private:
     void Grant(const std::string& productId, const std::string& orderId);
-    bool wired_ = false;
 };

@@ -73,8 +73,11 @@ void ShopWindow::BuildGoodsBlocks() {
         BuildCounters(currencyIds);
         return;
     }
-    auto placeBefore = [before](engine::GameObject* go) {
-        if (go) go->transform()->SetSiblingIndex(before->GetSiblingIndex());
+    // Named after their item ("goodsList_20003"), so a block can be found apart from its hidden template.
+    auto placeBefore = [before](engine::GameObject* go, const std::string& name) {
+        if (!go) return;
+        go->SetName(name);
+        go->transform()->SetSiblingIndex(before->GetSiblingIndex());
     };
     for (const auto& row : ShopGoodsMgr::inst().GetGoodses(MoneyManager::Money1)) {
         if (!goods.contains(row->item)) {
@@ -82,13 +85,13 @@ void ShopWindow::BuildGoodsBlocks() {
                 std::find(currencyIds.begin(), currencyIds.end(), row->item) == currencyIds.end())
                 currencyIds.push_back(row->item);
             engine::GameObject* title = pools.GetGameObjectFromPool(goodsTitle.Get(), GoodsKeyPoolTitle, parList.Get());
-            placeBefore(title);
+            placeBefore(title, "goodsTitle_" + std::to_string(row->item));
             if (title && title->transform()->childCount() > 0)
                 if (auto* text = title->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>())
                     text->SetText(ItemMgrWrap::GetItemName(row->item));
             engine::GameObject* block =
                 pools.GetGameObjectFromPool(listTemplate->gameObject(), GoodsKeyPool, parList.Get());
-            placeBefore(block);
+            placeBefore(block, "goodsList_" + std::to_string(row->item));
             ListView* list = block ? block->GetComponent<ListView>() : nullptr;
             if (list) {
                 const int item = row->item;
