@@ -196,7 +196,32 @@ def parentcenterenterwindow():
     ])
 
 
-LAYOUTS = {"shopwindow": shopwindow, "UI/Window/parentcenterenterwindow": parentcenterenterwindow}
+def gift_entry(name, component, pos, sprite, badge):
+    p = "%s/" % name
+    return node(name, [rect((0.5, 0.5), (110, 110), pos),
+                       {"type": component, "icon": p + "icon", "txtCount": p + "txtCount", "txtDesc": p + "txtDesc",
+                        "btn": p + "btn"}], [
+        node("btn", [rect((0.5, 0.5), (104, 104)), image(sprite), click()], [
+            node("badge", [rect((0.5, 0.5), (60, 60), (0, 6)), image(badge, raycast=False, aspect=True)]),
+        ]),
+        node("icon", [rect((1, 0), (40, 40), (-10, 14)), image(raycast=False, aspect=True)]),
+        node("txtCount", [rect((0.5, 0), (110, 34), (0, -8)), text(26, WHITE), {"type": "Outline",
+                                                                             "effectColor": INK,
+                                                                             "effectDistance": [2, -2]}]),
+        node("txtDesc", [rect((0.5, 0), (10, 10), (0, 0)), text(2, INK)], active=False),
+    ])
+
+
+def servicesbar():
+    """The hub window's service entries: the share gift and the rate gift (offered only with its record)."""
+    return node("servicesbar", [rect((0.5, 0.5), (260, 120))], [
+        gift_entry("share", "ShareGiftComponent", (-65, 0), "btn_round_purple", "icon_gift"),
+        gift_entry("rate", "RateGiftComponent", (65, 0), "btn_round_yellow", "star_full"),
+    ])
+
+
+LAYOUTS = {"shopwindow": shopwindow, "UI/Window/parentcenterenterwindow": parentcenterenterwindow,
+           "UI/Services/servicesbar": servicesbar}
 
 
 def main(argv):

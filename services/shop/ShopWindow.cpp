@@ -60,9 +60,10 @@ void ShopWindow::DoInit() {
 }
 
 void ShopWindow::BuildGoodsBlocks() {
-    auto& pools = GameObjectPoolManager::inst();
-    pools.ReturnAllObjes(GoodsKeyPool);
-    pools.ReturnAllObjes(GoodsKeyPoolTitle);
+    GameObjectPoolManager* pools = GameObjectPoolManager::inst();
+    if (!pools) return;
+    pools->ReturnAllObjes(GoodsKeyPool);
+    pools->ReturnAllObjes(GoodsKeyPoolTitle);
     goods.clear();
     listGoods.clear();
     std::vector<int> currencyIds = {ItemMgrWrap::kDiamondId};
@@ -84,13 +85,13 @@ void ShopWindow::BuildGoodsBlocks() {
             if (ItemMgrWrap::IsMoneyId(row->item) &&
                 std::find(currencyIds.begin(), currencyIds.end(), row->item) == currencyIds.end())
                 currencyIds.push_back(row->item);
-            engine::GameObject* title = pools.GetGameObjectFromPool(goodsTitle.Get(), GoodsKeyPoolTitle, parList.Get());
+            engine::GameObject* title = pools->GetGameObjectFromPool(goodsTitle.Get(), GoodsKeyPoolTitle, parList.Get());
             placeBefore(title, "goodsTitle_" + std::to_string(row->item));
             if (title && title->transform()->childCount() > 0)
                 if (auto* text = title->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>())
                     text->SetText(ItemMgrWrap::GetItemName(row->item));
             engine::GameObject* block =
-                pools.GetGameObjectFromPool(listTemplate->gameObject(), GoodsKeyPool, parList.Get());
+                pools->GetGameObjectFromPool(listTemplate->gameObject(), GoodsKeyPool, parList.Get());
             placeBefore(block, "goodsList_" + std::to_string(row->item));
             ListView* list = block ? block->GetComponent<ListView>() : nullptr;
             if (list) {
@@ -110,14 +111,15 @@ void ShopWindow::BuildGoodsBlocks() {
 }
 
 void ShopWindow::BuildCounters(std::vector<int> currencyIds) {
-    auto& pools = GameObjectPoolManager::inst();
-    pools.ReturnAllObjes(GoodsKeyPoolMoney);
+    GameObjectPoolManager* pools = GameObjectPoolManager::inst();
+    if (!pools) return;
+    pools->ReturnAllObjes(GoodsKeyPoolMoney);
     MoneyComponent* counterTemplate = money.Get();
     if (!counterTemplate || !moneys) return;
     std::sort(currencyIds.begin(), currencyIds.end(), std::greater<>());
     for (int id : currencyIds) {
         engine::GameObject* go =
-            pools.GetGameObjectFromPool(counterTemplate->gameObject(), GoodsKeyPoolMoney, moneys.Get());
+            pools->GetGameObjectFromPool(counterTemplate->gameObject(), GoodsKeyPoolMoney, moneys.Get());
         if (auto* counter = go ? go->GetComponent<MoneyComponent>() : nullptr)
             counter->ResetMoneyType(static_cast<MoneyManager::MoneyType>(ItemMgrWrap::ItemIdToMoneyType(id)));
     }
@@ -191,7 +193,8 @@ void ShopWindow::Close() {
 }
 
 void ShopWindow::DoDestroy() {
-    auto& pools = GameObjectPoolManager::inst();
-    pools.ReturnAllObjes(GoodsKeyPool);
-    pools.ReturnAllObjes(GoodsKeyPoolTitle);
+    GameObjectPoolManager* pools = GameObjectPoolManager::inst();
+    if (!pools) return;
+    pools->ReturnAllObjes(GoodsKeyPool);
+    pools->ReturnAllObjes(GoodsKeyPoolTitle);
 }
