@@ -46,7 +46,7 @@ def goods_item(prefix):
     return node("item", [rect((0, 0.5), (250, 220)), image("panel_inner", sliced=True),
                          {"type": "ShopGoodsItem", "img": p + "imgBox/img", "moneyIcon": p + "price/moneyIcon",
                           "txtTitle": p + "txtTitle", "txtMoney": p + "price/txtMoney"}], [
-        node("txtTitle", [rect((0.5, 1), (230, 50), (0, -30)), text(30, INK)]),
+        node("txtTitle", [rect((0.5, 1), (240, 50), (0, -30)), text(24, INK)]),
         # The picture takes its sprite's own size; the box scales it into the card.
         node("imgBox", [dict(rect((0.5, 0.5), (128, 128), (0, 10)), scale=[0.7, 0.7, 1])], [
             node("img", [rect((0.5, 0.5), (128, 128)), image(raycast=False)]),
@@ -118,8 +118,8 @@ def shopwindow():
             node("top", [stretch()], [
                 round_button("btnCloseR", (1, 0.5), (-70, 0), "btn_round_red", "icon_close", 96),
                 node("badge", [rect((0, 0.5), (84, 84), (70, 0)), image("icon_shop", raycast=False, aspect=True)]),
-                node("title", [rect((0, 0.5), (300, 80), (270, 0))] + label("商店", 48)),
-                node("moneys", [rect((0.5, 0.5), (520, 80), (40, 0)),
+                node("title", [rect((0, 0.5), (200, 80), (200, 0))] + label("商店", 44)),
+                node("moneys", [rect((0.5, 0.5), (500, 80), (0, 0)),
                                 {"type": "HorizontalLayoutGroup", "spacing": 20, "childControlWidth": False,
                                  "childControlHeight": False, "childForceExpandWidth": False,
                                  "childForceExpandHeight": False, "childAlignment": "MiddleCenter"}], [counter()]),
@@ -150,8 +150,9 @@ def shopwindow():
     shop_ui = node("shopUI", [rect((0.5, 0), (1000, -150), (0, -50), anchor_max=(0.5, 1)),
                               image("panel", sliced=True)], [
         node("shopList", shop_list["components"], shop_list["children"]),
-        node("btnReset", [rect((0, 0), (200, 60), (110, -20)), image("btn_blue", sliced=True), click()], [
-            node("txt", [stretch(8)] + label("恢复购买", 26, WHITE)),
+        # In the top bar, between the counters and the close button.
+        node("btnReset", [rect((1, 1), (170, 60), (-170, 62)), image("btn_blue", sliced=True), click()], [
+            node("txt", [stretch(8)] + label("恢复购买", 22, WHITE)),
         ]),
     ])
     shop_ui["children"][0]["components"][0] = rect((0, 0), (-20, -20), (0, 0), anchor_max=(1, 1))

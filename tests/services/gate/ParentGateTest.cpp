@@ -85,13 +85,16 @@ TEST_F(ParentGateTest, TheGateStandsUnlessTheRemoteSwitchIsExactlyZero) {
         NetParams params;
         bool gated;
     };
+    NetParams fallback;  // the core's values after a failure or without a matching row
+    fallback.isShowInter = fallback.isShowBanner = fallback.isShowVideo = fallback.isShowSelfAd = 1;
+    fallback.isParentCtrl = 1;
     NetParams off;
     off.isParentCtrl = 0;
     NetParams two;
     two.isParentCtrl = 2;
     const Case cases[] = {
         {"before the list answered", NetParamsExtends::inst().data, true},
-        {"after a failure or without a row", NetParamsExtends::Fallback(), true},
+        {"after a failure or without a row", fallback, true},
         {"a row with 0", off, false},
         {"a row with 2", two, false},
     };

@@ -32,6 +32,7 @@ void StartBridge(engine::testing::Harness& harness) {
     HubFixture::StartUi();
     PurchaseWrap::inst().OnBuySuccess = &OtherGameWrap::OnBuySuccess;
     PurchaseWrap::inst().Init();
+    harness.StepUntil([] { return engine::PurchaseBridge::isInitialized(); });
     harness.Step(5);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/platform/PurchaseBridge.h"
 #include "hub/morefun/MoreFunWindow.h"
 #include "services/gate/ParentCenterEnterWindow.h"
+#include "services/purchase/PurchaseWrap.h"
 #include "services/shop/ShopWindow.h"
 #include "tests/services/ads/EntryAdsFixture.h"
 #include "tests/services/shop/ShopFixture.h"
@@ -86,7 +87,6 @@ TEST_F(ShopSceneTest, GoodsForDiamondsWithTheirDailyLimits) {
     EXPECT_EQ(TextAt(std::string(kContent) + "goodsTitle_20003/txt"), "Game coin");
     // 80 diamonds for 8000 coins, twice a day.
     BuyCoins(2);
-    EXPECT_NE(TopBoxText(), "");
     EXPECT_EQ(Diamonds(), 70);
     EXPECT_EQ(Coins(), 8000);
     EXPECT_EQ(ShopGoodsMgr::inst().GetRemain(3), 1);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/storage/Prefs.h"
 #include "hub/catalogue/ItemMgrWrap.h"
 #include "tests/services/shop/ShopFixture.h"
 
