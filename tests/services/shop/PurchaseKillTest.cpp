@@ -94,8 +94,7 @@ TEST(PurchaseKillTest, EachMomentOfAPurchaseEndsInExactlyOneGrant) {
             engine::PurchaseBridge::Answer(engine::PurchaseAnswer::Buy);
             // Recorded as bought; its finish cannot be, as if the kill came between the grant and the finish.
             std::filesystem::create_directory(engine::DataFolder::Get() / "purchases.json.tmp");
-            harness.Step(5);
-            if (PurchaseWrap::GrantedOrders().size() != 1) _exit(5);
+            if (!harness.StepUntil([] { return PurchaseWrap::GrantedOrders().size() == 1; })) _exit(5);
             raise(SIGKILL);
         };
     };
