@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the services' window layouts into content/ (or --out DIR): the shop "shopwindow" and the parental
-gate "UI/Window/parentcenterenterwindow". Landscape screens of about 1080 x 608 UI units whose panels also fit
+"""Writes the services' window layouts into content/ (or --out DIR): the shop "shopwindow", the parental
+gate "UI/Window/parentcenterenterwindow", the hub window's service entries, the house banner and the more-games
+list "morewindow". Landscape screens of about 1080 x 608 UI units whose panels also fit
 the portrait 1080 x 1920; texts are localisation keys, pictures from the packaged sheets. Running it again
 gives the same files.
   tools/make_service_layouts.py [--out DIR]"""
@@ -213,16 +214,95 @@ def gift_entry(name, component, pos, sprite, badge):
     ])
 
 
-def servicesbar():
-    """The hub window's service entries: the share gift and the rate gift (offered only with its record)."""
-    return node("servicesbar", [rect((0.5, 0.5), (260, 120))], [
-        gift_entry("share", "ShareGiftComponent", (-65, 0), "btn_round_purple", "icon_gift"),
-        gift_entry("rate", "RateGiftComponent", (65, 0), "btn_round_yellow", "star_full"),
+def more_game_button(pos):
+    return node("moreGames", [rect((0.5, 0.5), (110, 110), pos), {"type": "MoreGameBtn", "btn": "moreGames/btn"}], [
+        node("btn", [rect((0.5, 0.5), (104, 104)), image("btn_round_blue"), click()], [
+            node("icon", [rect((0.5, 0.5), (60, 60), (0, 2)), image("icon_games", raycast=False, aspect=True)]),
+        ]),
     ])
 
 
+def servicesbar():
+    """The hub window's service entries: more games, the share gift and the rate gift (offered only with its
+    record)."""
+    return node("servicesbar", [rect((0.5, 0.5), (390, 120))], [
+        more_game_button((-130, 0)),
+        gift_entry("share", "ShareGiftComponent", (0, 0), "btn_round_purple", "icon_gift"),
+        gift_entry("rate", "RateGiftComponent", (130, 0), "btn_round_yellow", "star_full"),
+    ])
+
+
+def housebanner():
+    """One of the maker's apps at the bottom of a window, in place of a failed advert banner."""
+    p = ""
+    return node("housebanner", [rect((0.5, 0), (720, 112), (0, 4), pivot=(0.5, 0)), image("panel", sliced=True),
+                                {"type": "InterpolateNewBanner", "title": "title", "des": "des", "icon": "iconBox/icon",
+                                 "btnInstall": "btnInstall", "pos": 1}], [
+        node("iconBox", [rect((0, 0.5), (88, 88), (60, 0)), image("panel_inner", sliced=True, raycast=False)], [
+            node("icon", [stretch(4), {"type": "RawImage", "color": [1, 1, 1, 1], "raycastTarget": False}]),
+        ]),
+        node("title", [rect((0, 0.5), (400, 44), (320, 20)), text(32, INK, "MiddleLeft")]),
+        node("des", [rect((0, 0.5), (400, 36), (320, -22)), text(22, "#9A6A3A", "MiddleLeft")]),
+        node("adMark", [rect((0, 1), (56, 26), (40, -6)), image("tip_pill", sliced=True, raycast=False)], [
+            node("txt", [stretch(2)] + label("广告", 16, WHITE)),
+        ]),
+        node("btnInstall", [rect((1, 0.5), (150, 72), (-90, 0)), image("btn_green", sliced=True), click()], [
+            node("txt", [stretch(8)] + label("安装", 30, WHITE)),
+        ]),
+    ])
+
+
+def more_game_item():
+    p = "sv/Viewport/Content/item/"
+    return node("item", [rect((0, 1), (220, 250)), image("panel_inner", sliced=True),
+                         {"type": "MoreGameItem", "interCom": p[:-1]},
+                         {"type": "InterpolateNewComponent", "title": p + "title", "rawImg": p + "iconBox/icon",
+                          "state1": p + "new", "state2": p + "hot", "adIcon": p + "adIcon",
+                          "btnInstall": p + "btnInstall", "pos": 2}], [
+        node("iconBox", [rect((0.5, 1), (140, 140), (0, -84)), image("page_dot", "#FFF7E8", raycast=False)], [
+            node("icon", [stretch(8), {"type": "RawImage", "color": [1, 1, 1, 1], "raycastTarget": False}]),
+        ]),
+        node("title", [rect((0.5, 0), (210, 40), (0, 84)), text(26, INK)]),
+        node("btnInstall", [rect((0.5, 0), (150, 56), (0, 36)), image("btn_green", sliced=True), click()], [
+            node("txt", [stretch(6)] + label("安装", 26, WHITE)),
+        ]),
+        node("new", [rect((1, 1), (70, 34), (-40, -20)), image("btn_red", sliced=True, raycast=False)], [
+            node("txt", [stretch(2)] + label("新", 20, WHITE)),
+        ], active=False),
+        node("hot", [rect((1, 1), (70, 34), (-40, -20)), image("btn_yellow", sliced=True, raycast=False)], [
+            node("txt", [stretch(2)] + label("热门", 20, WHITE)),
+        ], active=False),
+        node("adIcon", [rect((0, 1), (56, 26), (34, -16)), image("tip_pill", sliced=True, raycast=False)], [
+            node("txt", [stretch(2)] + label("广告", 16, WHITE)),
+        ], active=False),
+    ])
+
+
+def morewindow():
+    """The maker's other apps: a scrolled grid of entries, or a note while there is none. Fits both shapes."""
+    content = node("Content", [rect((0, 1), (0, 0), (0, 0), (0.5, 1), anchor_max=(1, 1)),
+                               {"type": "GridLayoutGroup", "cellSize": [220, 250], "spacing": [24, 24],
+                                "padding": [20, 20, 20, 20], "childAlignment": "UpperCenter"},
+                               {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}], [more_game_item()])
+    sv = node("sv", [rect((0.1, 0.05), (-40, -150), (0, -50), anchor_max=(0.9, 0.95)),
+                     {"type": "ScrollRect", "content": "sv/Viewport/Content", "viewport": "sv/Viewport",
+                      "horizontal": False, "vertical": True, "movementType": "Elastic", "inertia": True},
+                     {"type": "ListView"}], [
+        node("Viewport", [stretch(), {"type": "RectMask2D"}, image(color=[1, 1, 1, 0.01])], [content]),
+    ])
+    return window("morewindow", [
+        node("panel", [rect((0.1, 0.05), (0, 0), (0, 0), anchor_max=(0.9, 0.95)), image("panel", sliced=True)], [
+            node("title", [rect((0.5, 1), (500, 70), (0, -50))] + label("更多游戏", 44)),
+        ]),
+        sv,
+        node("noApps", [rect((0.5, 0.5), (700, 80))] + label("暂时没有更多游戏", 36, "#9A6A3A"), active=False),
+        node("top", [rect((0.9, 0.95), (0, 0), (0, 0))], [
+            round_button("btnCloseR", (0.5, 0.5), (-20, -20), "btn_round_red", "icon_close", 92),
+        ]),
+    ])
+
 LAYOUTS = {"shopwindow": shopwindow, "UI/Window/parentcenterenterwindow": parentcenterenterwindow,
-           "UI/Services/servicesbar": servicesbar}
+           "UI/Services/servicesbar": servicesbar, "UI/Services/housebanner": housebanner, "morewindow": morewindow}
 
 
 def main(argv):

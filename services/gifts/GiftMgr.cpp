@@ -21,7 +21,7 @@
 #include "services/calendar/CalendarDay.h"
 #include "services/gate/ParentGate.h"
 #include "services/gifts/GiftMgrComponent.h"
-#include "services/placement/ServicesBar.h"
+#include "services/placement/ServicePlacements.h"
 #include "ui/message/MessageBoxManager.h"
 
 namespace {
@@ -29,7 +29,7 @@ namespace {
 // The gifts' entries go into the hub window from here on too.
 const bool kInitSlot = StartupSteps::Fill("GiftMgr::Init", [](ProjectEntry&) {
     GiftMgr::inst().Init();
-    ServicesBar::Install();
+    ServicePlacements::Add({"MoreFunWindow", "top/servicesBar", "UI/Services/servicesbar"});
 });
 
 nlohmann::json ParseParam(const std::string& text) {
