@@ -16,6 +16,8 @@ from make_layouts import (INK, WHITE, button, image, label, node, rect, round_bu
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 CONTENT = "shopUI/shopList/Viewport/Content/"
+# A downloaded picture: off until one came, so the placeholder under it shows meanwhile.
+RAW_PICTURE = {"type": "RawImage", "enabled": False, "color": [1, 1, 1, 1], "raycastTarget": False}
 
 
 def click():
@@ -239,7 +241,8 @@ def housebanner():
                                 {"type": "InterpolateNewBanner", "title": "title", "des": "des", "icon": "iconBox/icon",
                                  "btnInstall": "btnInstall", "pos": 1}], [
         node("iconBox", [rect((0, 0.5), (88, 88), (60, 0)), image("panel_inner", sliced=True, raycast=False)], [
-            node("icon", [stretch(4), {"type": "RawImage", "color": [1, 1, 1, 1], "raycastTarget": False}]),
+            node("placeholder", [stretch(14), image("icon_games", raycast=False, aspect=True)]),
+            node("icon", [stretch(4), RAW_PICTURE]),
         ]),
         node("title", [rect((0, 0.5), (400, 44), (320, 20)), text(32, INK, "MiddleLeft")]),
         node("des", [rect((0, 0.5), (400, 36), (320, -22)), text(22, "#9A6A3A", "MiddleLeft")]),
@@ -260,7 +263,8 @@ def more_game_item():
                           "state1": p + "new", "state2": p + "hot", "adIcon": p + "adIcon",
                           "btnInstall": p + "btnInstall", "pos": 2}], [
         node("iconBox", [rect((0.5, 1), (140, 140), (0, -84)), image("page_dot", "#FFF7E8", raycast=False)], [
-            node("icon", [stretch(8), {"type": "RawImage", "color": [1, 1, 1, 1], "raycastTarget": False}]),
+            node("placeholder", [stretch(30), image("icon_games", raycast=False, aspect=True)]),
+            node("icon", [stretch(8), RAW_PICTURE]),
         ]),
         node("title", [rect((0.5, 0), (210, 40), (0, 84)), text(26, INK)]),
         node("btnInstall", [rect((0.5, 0), (150, 56), (0, 36)), image("btn_green", sliced=True), click()], [

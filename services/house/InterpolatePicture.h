@@ -1,6 +1,7 @@
 #pragma once
-// Puts a downloaded picture on a raw image: a routine on the view's own object (it ends with the object), the
-// image keeps what it shows when the download fails or the reply is not a picture.
+// Puts a downloaded picture on a raw image, which stays off (its placeholder showing) until the picture came:
+// a routine on the view's own object, ending with it; a failed download or a reply that is no picture leaves
+// the placeholder.
 
 #include <string>
 

@@ -93,7 +93,7 @@ protected:
     bool HasPicture(const std::string& path) {
         engine::GameObject* go = harness->Find(path);
         auto* raw = go ? go->GetComponent<engine::RawImage>() : nullptr;
-        return raw && raw->texture();
+        return raw && raw->texture() && raw->enabled();
     }
     // Lets the icon downloads answer.
     void WaitForPictures(const std::string& path) {
