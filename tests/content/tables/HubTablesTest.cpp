@@ -225,7 +225,6 @@ TEST(HubTables, TheSettingsAndAchievementsWindowsHaveEveryChildTheyBindAndRefer)
     EXPECT_EQ(options[11], "हिन्दी");
 }
 
-
 // ---- the hub window and its list windows ----
 
 // The components of a layout node by type, with the path of the node.
@@ -246,14 +245,18 @@ std::vector<std::pair<std::string, nlohmann::json>> Components(const std::string
 }
 
 TEST(HubTables, TheHubScreensHaveEveryChildTheyBindAndRefer) {
-    const std::vector<std::string> listWindow = {"btnCloseR",           "list",
-                                                 "list/item",           "money/hint/txtHint",
-                                                 "money/hint/btnAddHint", "money/diamond/txtMoney",
+    const std::vector<std::string> listWindow = {"btnCloseR",
+                                                 "list",
+                                                 "list/item",
+                                                 "money/hint/txtHint",
+                                                 "money/hint/btnAddHint",
+                                                 "money/diamond/txtMoney",
                                                  "money/diamond/btnAddMoney"};
     const std::map<std::string, std::vector<std::string>> bound = {
         // The services fill the two empty anchors of the hub window.
-        {"morefunwindow", {"btnClose2", "tw", "tw/bg/btnClose", "tw/bg/btnAchiment", "top/servicesBar",
-                           "bottom/houseBanner", "top/btnSet"}},
+        {"morefunwindow",
+         {"btnClose2", "tw", "tw/bg/btnClose", "tw/bg/btnAchiment", "top/servicesBar", "bottom/houseBanner",
+          "top/btnSet"}},
         {"commongamegroupwindow", listWindow},
         {"commonlvlwindow", listWindow},
     };
@@ -270,10 +273,12 @@ TEST(HubTables, TheHubScreensHaveEveryChildTheyBindAndRefer) {
 
 TEST(HubTables, TheHubWindowHasEveryGroupTwoIconRotationsAndButtonsOnlyForFreeGames) {
     std::set<int> groups;
-    for (const auto& [path, c] : Components("morefunwindow", "OtherGameGroupBtn")) groups.insert(c.at("groupType").get<int>());
+    for (const auto& [path, c] : Components("morefunwindow", "OtherGameGroupBtn"))
+        groups.insert(c.at("groupType").get<int>());
     EXPECT_EQ(groups, Ids(Rows("OtherGameGroup")));
     std::set<int> displays;
-    for (const auto& [path, c] : Components("morefunwindow", "MoreFunIcons")) displays.insert(c.at("displayGroup").get<int>());
+    for (const auto& [path, c] : Components("morefunwindow", "MoreFunIcons"))
+        displays.insert(c.at("displayGroup").get<int>());
     EXPECT_EQ(displays, (std::set<int>{1, 2}));
     // A game button launches without the unlock test, so it must not skip a price.
     std::map<int, nlohmann::json> games;

@@ -22,13 +22,6 @@ namespace {
 
 using Type = OtherGameType;
 
-engine::testing::HarnessOptions On(const std::filesystem::path& data) {
-    engine::testing::HarnessOptions options = HubFixture::Landscape();
-    options.dataDir = data;
-    options.logLevel = engine::LogLevel::Silent;
-    return options;
-}
-
 // Today at local noon, so the day does not turn during the test.
 void FreezeAtNoon() {
     std::time_t now = std::time(nullptr);
@@ -42,7 +35,7 @@ void FreezeAtNoon() {
 
 class Started {
 public:
-    explicit Started(const std::filesystem::path& data) : harness_(On(data)) {
+    explicit Started(const std::filesystem::path& data) : harness_(OnData(data)) {
         HubFixture::StartUi();
         HubFixture::StartCatalogue();
         harness_.Step();

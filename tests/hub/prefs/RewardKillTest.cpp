@@ -18,18 +18,11 @@ namespace {
 
 using Type = OtherGameType;
 
-engine::testing::HarnessOptions On(const std::filesystem::path& data) {
-    engine::testing::HarnessOptions options = HubFixture::Landscape();
-    options.dataDir = data;
-    options.logLevel = engine::LogLevel::Silent;
-    return options;
-}
-
 // Runs in the child: nothing here may return.
 [[noreturn]] void EarnThenDie(const std::filesystem::path& data) {
     SingletonRegistry::ResetForTests();
     {
-        engine::testing::Harness harness(On(data));
+        engine::testing::Harness harness(OnData(data));
         StartSlots slots;
         SlotRecorder ads;
         HubFixture::StartUi();
@@ -70,7 +63,7 @@ TEST(RewardKillTest, AVideoUnlockShopGoodsAndAPurchaseAreThereAfterAKill) {
 
     SingletonRegistry::ResetForTests();
     {
-        engine::testing::Harness harness(On(data.path()));
+        engine::testing::Harness harness(OnData(data.path()));
         HubFixture::StartUi();
         HubFixture::StartCatalogue();
         EXPECT_TRUE(OtherGameMgr::inst().IsUnlock(Type::LinkLine, -1, 1));

@@ -7,13 +7,10 @@
 
 #include <algorithm>
 
-#include "app/BramblyEntry.h"
-#include "app/EntrySettings.h"
 #include "core/economy/MoneyManager.h"
 #include "core/entry/StartupSteps.h"
 #include "core/language/LanguageManager.h"
 #include "core/tasks/TaskManager.h"
-#include "core/web/NetSettings.h"
 #include "engine/gui/Dropdown.h"
 #include "engine/gui/ScrollRect.h"
 #include "engine/gui/Text.h"
@@ -29,6 +26,7 @@
 #include "hub/settings/SettingWindow.h"
 #include "hub/windows/CommonPassWindow.h"
 #include "hub/windows/ExitGameWindow.h"
+#include "tests/hub/AsMain.h"
 #include "tests/hub/HubFixture.h"
 #include "tests/hub/HubScreenshot.h"
 #include "tests/hub/StartSlots.h"
@@ -51,13 +49,7 @@ constexpr const char* kYes = "UIEngine/message/messageBox/panel/btn1";
 
 class HubScreensSceneTest : public HubFixture {
 protected:
-    static engine::testing::HarnessOptions AsMain() {
-        engine::testing::HarnessOptions options;
-        options.width = BramblyEntry::kScreenWidth;
-        options.height = BramblyEntry::kScreenHeight;
-        return options;
-    }
-    HubScreensSceneTest() : HubFixture(AsMain()) {
+    HubScreensSceneTest() : HubFixture(as_main::Screen()) {
         ServeFixture("testgamewindow", "testgamewindow");
         TestGameWindow::type = Type::Memory;
         TestGameWindow::banner = true;
@@ -69,17 +61,9 @@ protected:
         HubSlots::DragLineWindow::SetDataAndShow.Fill(play);
         HubSlots::LinkNumberWindow::SetDataAndShow.Fill(play);
         Video(true);
-        StartAsMainDoes();
+        as_main::StartEntry();
         WindowDirSetMgr::inst().Add(WindowDirSetMgr::WindowDir::Landscape, "TestGameWindow");
         Step(2);
-    }
-    static void StartAsMainDoes() {
-        EntrySettings settings = EntrySettings::Load();
-        NetSettings::Load().ApplyToServices();
-        engine::GameObject* go = engine::GameObject::Create("BramblyEntry");
-        go->SetActive(false);
-        settings.ApplyTo(*go->AddComponent<BramblyEntry>());
-        go->SetActive(true);
     }
     // The video slot's double: with rewarding it plays the video to its reward, as the facade reports it.
     void Video(bool rewarding) {
