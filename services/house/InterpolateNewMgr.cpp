@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/web/NetParamsExtends.h"
 #include "core/web/UtilsWebRequest.h"
 #include "engine/base/Log.h"
 
@@ -16,27 +17,10 @@ void InterpolateNewMgr::Init(int id, std::function<void()> onInitDone, std::stri
 }
 
 std::string_view InterpolateNewMgr::PlatformName(AndroidPlatform platform) {
-    switch (platform) {
-        case Google:
-            return "Google";
-        case HuaWei:
-            return "HuaWei";
-        case Vivo:
-            return "Vivo";
-        case C360:
-            return "C360";
-        case XiaoMi:
-            return "XiaoMi";
-        case SamSung:
-            return "SamSung";
-        case MeiZu:
-            return "MeiZu";
-        case ALi:
-            return "ALi";
-        case BaiDu:
-            return "BaiDu";
-    }
-    return "Google";
+    // The switch list's platforms share their numbers; the house list adds two stores.
+    if (platform == ALi) return "ALi";
+    if (platform == BaiDu) return "BaiDu";
+    return NetParamsExtends::PlatformName(static_cast<NetParamsExtends::AndroidPlatform>(platform));
 }
 
 std::string InterpolateNewMgr::ListUrl() const {
