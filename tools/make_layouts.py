@@ -210,6 +210,12 @@ def lockscreenwindow():
 LAYOUTS = {"commonpasswindow": commonpasswindow, "exitgamewindow": exitgamewindow,
            "playruleogwindow": playruleogwindow, "lockscreenwindow": lockscreenwindow}
 
+# The home screen, its puzzle and win windows and the picture book: tools/home_layouts.py, which builds on the
+# helpers above (so only the script run itself adds them).
+if __name__ == "__main__":
+    from home_layouts import HOME_LAYOUTS
+    LAYOUTS.update(HOME_LAYOUTS)
+
 
 def main(argv):
     out = os.path.join(ROOT, "content")

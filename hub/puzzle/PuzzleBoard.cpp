@@ -22,12 +22,16 @@ std::vector<int> PuzzleBoard::NewSeries(std::vector<int> pictures) {
     return pictures;
 }
 
-std::vector<int> PuzzleBoard::NewOrder(int count) {
+std::vector<int> PuzzleBoard::NewOrder(int count, const Shuffle& shuffle) {
     std::vector<int> order = UtilsCollections::GetSortIntArray(count * count);
     if (order.size() < 3) return order;
     // Only the first three cells are looked at: a grid with the rest home is accepted.
     do {
-        UtilsCollections::getRandomFromArray(order);
+        if (shuffle) {
+            shuffle(order);
+        } else {
+            UtilsCollections::getRandomFromArray(order);
+        }
     } while (order[0] == 0 && order[1] == 1 && order[2] == 2);
     return order;
 }

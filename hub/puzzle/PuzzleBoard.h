@@ -3,6 +3,7 @@
 // shuffled cell order, where a tile and its slice of the picture go, the win test and the hint pair.
 // Tiles are numbered by their home cell: the cell order lists, per list index, the tile shown there.
 
+#include <functional>
 #include <vector>
 
 class PuzzleBoard {
@@ -27,8 +28,10 @@ public:
     static Grid GridOf(GameType type);
     // The first ten of a shuffled copy of the pictures: a series in order.
     static std::vector<int> NewSeries(std::vector<int> pictures);
+    // Shuffles a list in place; the app's one shuffle unless a test hands its own.
+    using Shuffle = std::function<void(std::vector<int>&)>;
     // 0..n*n-1 shuffled, drawn again while its first three cells hold tiles 0, 1 and 2.
-    static std::vector<int> NewOrder(int count);
+    static std::vector<int> NewOrder(int count, const Shuffle& shuffle = {});
     // Local position of the tile at list index i (tile centre; the list's offset centres the grid).
     static Point TilePosition(int index, int count, int width, int height);
     // Local position inside a tile of the whole picture (top-left pivot) so that cell k shows through it.
