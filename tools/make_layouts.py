@@ -207,8 +207,382 @@ def lockscreenwindow():
     ])
 
 
+# ---- The hub window and its list windows ----
+GREEN_TEXT = "#2E9E3E"
+RED_TEXT = "#E5484D"
+SKY = "#BDE6FF"
+CARD_SPRITES = ["btn_blue", "btn_red", "btn_purple", "btn_green", "btn_yellow"]
+
+
+def icon_fitter(path, size, sprite=None):
+    """An icon box whose picture keeps its shape inside it; path is the box's path from the window root."""
+    return node(path.rsplit("/", 1)[-1], [rect((0.5, 0.5), size, (0, 0)),
+                                          {"type": "AutoIconSizeComponentOG", "selfRtf": path,
+                                           "img": path + "/img", "rtfImg": path + "/img"}], [
+        node("img", [rect((0.5, 0.5), size), image(sprite, raycast=False, aspect=True)]),
+    ])
+
+
+def badge(pos, anchor=(1, 1), size=40):
+    """A red dot shown while its badge is on (the owner sets the badge id)."""
+    return node("dot", [rect(anchor, (size, size), pos), image("red_dot", raycast=False),
+                        {"type": "ZinRedPointComponent"}])
+
+
+def money_counter(name, base, pos, money_type, add=True, anchor=(0.5, 0.5), enter=None):
+    """A currency counter: icon, amount, a floating change text and (with add) the add button."""
+    path = base + "/" + name
+    com = {"type": "MoneyComponent", "moneyType": money_type, "icon": path + "/icon", "txt": path + "/txt",
+           "txtAdd": path + "/txtAdd", "twAdd": path + "/txtAdd", "red": RED_TEXT, "green": GREEN_TEXT}
+    if add:
+        com["btnAdd"] = path + "/btnAdd"
+    if enter:
+        com["enterKey"] = enter
+    children = [
+        node("icon", [rect((0, 0.5), (64, 64), (34, 2)), image(raycast=False, aspect=True)]),
+        node("txt", [rect((0.5, 0.5), (110, 56), (6, 0)), dict(text(38, WHITE), text="0")]),
+        node("txtAdd", [rect((0.5, 0.5), (140, 50), (0, -50)), dict(text(36, GREEN_TEXT), text="+0"),
+                        {"type": "Outline", "effectColor": WHITE, "effectDistance": [2, -2]},
+                        {"type": "ZinTweenPos", "from": [0, -50, 0], "to": [0, -90, 0], "duration": 0.8,
+                         "easeType": "EaseOut"}], active=False),
+    ]
+    if add:
+        children.append(node("btnAdd", [rect((1, 0.5), (60, 60), (-30, 0)), image("icon_plus"),
+                                        {"type": "ZinClickComponentOG"}]))
+    comps = [rect(anchor, (230, 74), pos), image("tip_pill", sliced=True, raycast=False)]
+    if money_type is not None:
+        comps.append(com)
+    return node(name, comps, children)
+
+
+def group_card(i, group, x):
+    """A group button: its colour card, the icon that steps through the group's games, its title, its badge."""
+    path = "tw/bg/groups/group%d" % group
+    return node("group%d" % group, [rect((0.5, 0.5), (176, 210), (x, 0)), image(CARD_SPRITES[i], sliced=True),
+                                    {"type": "ZinClickComponentOG"},
+                                    {"type": "OtherGameGroupBtn", "groupType": group, "btn": path,
+                                     "icon": path + "/face/icon", "txtTitle": path + "/title",
+                                     "redPoint": path + "/dot"}], [
+        node("face", [rect((0.5, 0.5), (120, 120), (0, 34))],
+             [node("disc", [stretch(), image("page_dot", CREAM, raycast=False)]),
+              icon_fitter(path + "/face/icon", (94, 94), "icons/" + GROUP_ICONS[group])]),
+        node("title", [rect((0.5, 0), (164, 64), (0, 42)), dict(text(26, WHITE), text="", lineSpacing=0.9),
+                       {"type": "Shadow", "effectColor": [0, 0, 0, 0.25], "effectDistance": [0, -2]}]),
+        badge((-14, -14)),
+    ])
+
+
+GROUP_ICONS = {1: "og_group_math", 2: "og_group_chess", 3: "og_group_english", 4: "og_group_casual",
+               5: "og_group_party"}
+# The hub's direct game buttons launch without an unlock test, so only free games get one.
+FREE_GAMES = [(1, "btn_round_green"), (3, "btn_round_blue"), (8, "btn_round_purple"), (16, "btn_round_red")]
+
+
+def game_button(game, sprite, x):
+    path = "tw/bg/bottom/game%d" % game
+    return node("game%d" % game, [rect((0.5, 0.5), (100, 100), (x, 14)), image(sprite),
+                                  {"type": "ZinClickComponentOG"},
+                                  {"type": "OtherGameBtn", "gameType": game, "btn": path, "icon": path + "/icon",
+                                   "txtTitle": path + "/title", "redPoint": path + "/dot"}], [
+        icon_fitter(path + "/icon", (62, 62)),
+        node("title", [rect((0.5, 0.5), (136, 50), (0, -76)), dict(text(20), text="", lineSpacing=0.9)]),
+        badge((-6, -6), size=30),
+    ])
+
+
+def rotating_icon(name, display, sprite, x, fallback):
+    path = "tw/bg/bottom/" + name
+    return node(name, [rect((0.5, 0.5), (116, 116), (x, 6)), image(sprite),
+                       {"type": "ZinClickComponentOG"},
+                       {"type": "ZinTweenScale", "from": [1, 1, 1], "to": [1.18, 1.18, 1], "duration": 0.4,
+                        "easeType": "CustomCurve", "customCurve": [[0, 0], [0.5, 1], [1, 0]]},
+                       {"type": "MoreFunIcons", "displayGroup": display, "icon": path + "/icon", "btn": path,
+                        "tw": path, "redPoint": path + "/dot"}], [
+        icon_fitter(path + "/icon", (78, 78), "icons/" + fallback),
+        badge((-8, -8), size=32),
+    ])
+
+
+def morefunwindow():
+    top = node("top", [rect((0.5, 1), (1080, 96), (0, -48), anchor_max=(0.5, 1))], [
+        # The services fill this bar and the house banner below.
+        node("servicesBar", [rect((0.5, 0.5), (0, 0))]),
+        money_counter("diamond", "top", (160, 0), 0),
+        money_counter("hint", "top", (405, 0), 1),
+        node("btnSet", [rect((0.5, 0.5), (84, 84), (-390, 0)), image("icon_settings"),
+                        {"type": "ZinClickComponentOG"}, {"type": "OtherGameSettingBtn"}]),
+    ])
+    groups = node("groups", [rect((0.5, 0.5), (980, 210), (0, 52))],
+                  [group_card(i, g, -392 + 196 * i) for i, g in enumerate([1, 2, 3, 4, 5])])
+    bottom_items = [rotating_icon("icons1", 1, "btn_round_yellow", -412, "og_group_chess"),
+                    rotating_icon("icons2", 2, "btn_round_blue", -276, "og_group_casual")]
+    bottom_items += [game_button(g, sprite, -130 + 140 * i) for i, (g, sprite) in enumerate(FREE_GAMES)]
+    bottom = node("bottom", [rect((0.5, 0.5), (980, 130), (0, -128))], bottom_items)
+    bg = node("bg", [stretch(), image("panel", sliced=True)], [
+        node("title", [rect((0.5, 1), (600, 60), (0, -40))] + label("更多游戏", 44)),
+        groups, bottom,
+        node("btnAchiment", [rect((0.5, 0.5), (110, 110), (418, -116)), image("btn_round_purple"),
+                             {"type": "ZinClickComponentOG"}], [
+            node("icon", [rect((0.5, 0.5), (76, 76)), image("star_full", raycast=False, aspect=True)]),
+        ]),
+        node("btnClose", [rect((1, 1), (84, 84), (-54, -54)), image("icon_close"), {"type": "ZinClickComponentOG"}]),
+    ])
+    tw = node("tw", [rect((0.5, 0.5), (1040, 470), (0, -18)),
+                     {"type": "ZinTweenScale", "from": [0.6, 0.6, 1], "to": [1, 1, 1], "duration": 0.25,
+                      "easeType": "BackOut"}], [bg])
+    return node("morefunwindow", [stretch(), image(color=SKY)], [
+        node("clouds", [stretch()], [
+            node("c%d" % i, [rect((x, y), (w, w * 0.45)), image("page_dot", [1, 1, 1, 0.7], raycast=False)])
+            for i, (x, y, w) in enumerate([(0.08, 0.9, 180), (0.3, 0.95, 120), (0.92, 0.12, 200), (0.05, 0.1, 140)])
+        ]),
+        top, tw,
+        node("btnClose2", [rect((0, 1), (84, 84), (56, -48)), image("icon_back"), {"type": "ZinClickComponentOG"}]),
+        node("bottom", [rect((0.5, 0), (1080, 0), (0, 0), pivot=(0.5, 0))], [
+            node("houseBanner", [rect((0.5, 0), (0, 0), (0, 0), pivot=(0.5, 0))]),
+        ]),
+    ])
+
+
+def list_money():
+    """The list windows' counters: the window shows the diamonds; the hint counter shows its own amount."""
+    hint = money_counter("hint", "money", (-140, 0), 1, add=False)
+    hint["children"][1]["name"] = "txtHint"
+    hint["components"][2]["txt"] = "money/hint/txtHint"
+    hint["children"].append(node("btnAddHint", [rect((1, 0.5), (60, 60), (-30, 0)), image("icon_plus"),
+                                                {"type": "ZinClickComponentOG"}]))
+    diamond = money_counter("diamond", "money", (110, 0), None, add=False)
+    diamond["children"][1]["name"] = "txtMoney"
+    diamond["children"][0]["components"][1]["sprite"] = "Item/20001"
+    diamond["children"].append(node("btnAddMoney", [rect((1, 0.5), (60, 60), (-30, 0)), image("icon_plus"),
+                                                    {"type": "ZinClickComponentOG"}]))
+    return node("money", [rect((0.5, 0.5), (500, 74), (-170, 232))], [hint, diamond])
+
+
+def list_row(kind, path, size, with_icon):
+    """The row template of a list window: the entry tween moves its body in from the right."""
+    body = path + "/body"
+    com = {"type": kind, "txt": body + "/title", "txtCount": body + "/lock/price/txtCount",
+           "lockGo": body + "/lock", "videoGo": body + "/lock/video", "itemGo": body + "/lock/price",
+           "tween": body}
+    children = [node("bg", [stretch(), image("btn_blue" if with_icon else "btn_green", sliced=True, raycast=False)])]
+    # The title keeps clear of the icon on the left and the lock on the right.
+    title_x, title_w = (-60, 420) if with_icon else (-110, 520)
+    if with_icon:
+        com["icon"] = body + "/face/icon"
+        com["newGo"] = body + "/face/new"
+        children.append(node("face", [rect((0, 0.5), (96, 96), (66, 4)), image("page_dot", CREAM, raycast=False)], [
+            icon_fitter(body + "/face/icon", (76, 76)),
+            node("new", [rect((1, 1), (32, 32), (-4, -4)), image("red_dot", raycast=False)], active=False),
+        ]))
+    children += [
+        node("title", [rect((0.5, 0.5), (title_w, 70), (title_x, 4)), dict(text(38, WHITE), text=""),
+                       {"type": "Shadow", "effectColor": [0, 0, 0, 0.25], "effectDistance": [0, -2]}]),
+        node("lock", [rect((1, 0.5), (220, 84), (-130, 4)), image("tip_pill", sliced=True, raycast=False)], [
+            node("icon", [rect((0, 0.5), (50, 66), (40, 0)), image("lock", raycast=False, aspect=True)]),
+            node("video", [rect((0.5, 0.5), (70, 70), (30, 0)), image("icon_video", raycast=False, aspect=True)],
+                 active=False),
+            node("price", [rect((0.5, 0.5), (130, 70), (30, 0))], [
+                node("diamond", [rect((0, 0.5), (40, 46), (18, 0)), image("Item/20001", raycast=False, aspect=True)]),
+                node("txtCount", [rect((1, 0.5), (84, 60), (-40, 0)), dict(text(34, WHITE), text="x0")]),
+            ], active=False),
+        ], active=False),
+    ]
+    # Centred, so the body's resting local position is (0, 0), where its entry tween ends.
+    return node(path.rsplit("/", 1)[-1], [rect((0, 1), size, (0, 0)), image(color=[1, 1, 1, 0]), com], [
+        node("body", [stretch(), {"type": "ZinTweenPos", "from": [900, 0, 0], "to": [0, 0, 0], "duration": 0.3,
+                                  "easeType": "EaseOut"}], children),
+    ])
+
+
+def list_window(name, kind, title_key, row_height, with_icon, list_height):
+    width = 820
+    row = list_row(kind, "list/item", (width, row_height), with_icon)
+    content = node("content", [rect((0, 1), (width, 0), (0, 0), (0, 1)),
+                               {"type": "VerticalLayoutGroup", "spacing": 14, "childControlHeight": False,
+                                "childForceExpandHeight": False, "childControlWidth": True,
+                                "childForceExpandWidth": True}])
+    lst = node("list", [rect((0.5, 0.5), (width, list_height), (-width / 2, list_height / 2 - 36), (0, 1)),
+                        image(color=[1, 1, 1, 0]), {"type": "RectMask2D"},
+                        {"type": "ScrollRect", "content": "list/content", "horizontal": False, "vertical": True,
+                         "movementType": 2},
+                        {"type": "ZinListView"}], [content, row])
+    return node(name, [stretch(), image(color=DIM)], [
+        node("bg", [rect((0.5, 0.5), (920, 560), (0, -6)), image("panel", sliced=True)], [
+            node("title", [rect((0.5, 1), (400, 60), (200, -44))] + label(title_key, 40)),
+        ]),
+        lst,
+        list_money(),
+        node("btnCloseR", [rect((0.5, 0.5), (92, 92), (448, 262)), image("icon_close"),
+                           {"type": "ZinClickComponentOG"}]),
+    ])
+
+
+def commongamegroupwindow():
+    return list_window("commongamegroupwindow", "CommonGameGroupListItem", "选择游戏", 110, True, 420)
+
+
+def commonlvlwindow():
+    return list_window("commonlvlwindow", "CommonLvlListItem", "选择难度", 120, False, 420)
+
+
 LAYOUTS = {"commonpasswindow": commonpasswindow, "exitgamewindow": exitgamewindow,
-           "playruleogwindow": playruleogwindow, "lockscreenwindow": lockscreenwindow}
+           "playruleogwindow": playruleogwindow, "lockscreenwindow": lockscreenwindow,
+           "morefunwindow": morefunwindow, "commongamegroupwindow": commongamegroupwindow,
+           "commonlvlwindow": commonlvlwindow}
+
+
+# ---- settings and achievements windows ----
+
+# The language drop-down's options, one per LanguageType value in value order, each in its own words so a
+# parent finds theirs whatever is shown now.
+LANGUAGE_NAMES = ["简体中文", "English", "日本語", "한국어", "Nederlands", "繁體中文", "Русский", "العربية",
+                  "Filipino", "Tiếng Việt", "Português", "हिन्दी"]
+
+
+def language_dropdown(path):
+    """The drop-down of settingwindow at path (its own path from the window root)."""
+    # Three options show at a time, so the list fits under (or over) the field on a landscape screen.
+    item_h = 70
+    item = node("item", [rect((0, 1), (0, item_h), (0, 0), (0.5, 1), anchor_max=(1, 1)),
+                         {"type": "Toggle", "targetGraphic": path + "/template/viewport/content/item/itemBg",
+                          "graphic": path + "/template/viewport/content/item/itemCheck",
+                          "toggleTransition": "None"}], [
+        node("itemBg", [stretch(3), image("panel_inner", "#FFFFFF", sliced=True)]),
+        node("itemCheck", [rect((0, 0.5), (44, 44), (40, 0)), image("check", raycast=False, aspect=True)]),
+        node("itemLabel", [rect((0, 0), (-100, 0), (30, 0), anchor_max=(1, 1)), text(34, INK, "MiddleLeft")]),
+    ])
+    template = node("template", [rect((0, 0), (0, 3 * item_h + 24), (0, -8), (0.5, 1), anchor_max=(1, 0)),
+                                 image("panel", sliced=True),
+                                 {"type": "ScrollRect", "content": path + "/template/viewport/content",
+                                  "viewport": path + "/template/viewport", "horizontal": False,
+                                  "movementType": "Clamped"}], [
+        node("viewport", [stretch(12, pivot=(0, 1)), {"type": "RectMask2D"}, image(color=[1, 1, 1, 0.01])], [
+            node("content", [rect((0, 1), (0, item_h), (0, 0), (0.5, 1), anchor_max=(1, 1))], [item]),
+        ]),
+    ], active=False)
+    return node("pop_LAN", [rect((1, 0.5), (370, 90), (0, 0), (1, 0.5)), image("panel_inner", sliced=True),
+                            {"type": "Dropdown", "template": path + "/template", "captionText": path + "/label",
+                             "itemText": path + "/template/viewport/content/item/itemLabel",
+                             "options": LANGUAGE_NAMES, "value": 1},
+                            {"type": "ZinPopList", "dropDown": path}], [
+        node("label", [rect((0, 0), (-110, 0), (-40, 0), anchor_max=(1, 1)), text(38, INK, "MiddleLeft")]),
+        node("arrow", [dict(rect((1, 0.5), (62, 62), (-42, 0)), rotation=90), image("icon_back", raycast=False)]),
+        template,
+    ])
+
+
+def settingwindow():
+    lan = node("lan", [rect((0.5, 0.5), (700, 110), (0, 10))], [
+        node("icon", [rect((0, 0.5), (96, 96), (48, 0)), image("btn_round_blue", raycast=False)], [
+            node("img", [rect((0.5, 0.5), (56, 56)), image("icon_language", raycast=False, aspect=True)]),
+        ]),
+        node("title", [rect((0, 0.5), (210, 90), (211, 0))] + label("语言", 38, INK, "MiddleLeft")),
+        language_dropdown("tw/lan/pop_LAN"),
+    ])
+    tw = node("tw", [rect((0.5, 0.5), (760, 470), (0, -10)),
+                     {"type": "ZinTweenScale", "from": [0.6, 0.6, 1], "to": [1, 1, 1], "duration": 0.25,
+                      "easeType": "BackOut"}], [
+        node("bg", [stretch(), image("panel", sliced=True)]),
+        node("badge", [rect((0.5, 1), (120, 120), (0, 0)), image("btn_round_yellow", raycast=False)], [
+            node("img", [rect((0.5, 0.5), (70, 70)), image("icon_settings", raycast=False, aspect=True)]),
+        ]),
+        node("title", [rect((0.5, 1), (600, 70), (0, -100))] + label("设置", 50)),
+        node("line", [rect((0.5, 1), (640, 4), (0, -142)), image(color="#F3C98B", raycast=False)]),
+        lan,
+        button("btnPrivateUrl", (0, -140), (400, 100), "btn_blue", "隐私政策", 36),
+        round_button("btnClose", (1, 1), (-36, -36), "btn_round_red", "icon_close"),
+    ])
+    return window("settingwindow", [tw])
+
+
+def achievement_item():
+    """One step of the list: its kind, title, bar, reward, and the collect marks (btnGetGoList)."""
+    p = "bg (1)/listTask/item/root/"
+    return node("item", [rect((0, 1), (940, 130)),
+                         {"type": "AchievementListItem", "slider": p + "slider", "txtTitle": p + "txtTitle",
+                          "txtProgress": p + "slider/txtProgress", "txtCount": p + "reward/txtCount",
+                          "icon": p + "reward/iconBox/icon", "btnGetGoList": [p + "shine", p + "btnGet"],
+                          "tween": p[:-1]}], [
+        node("root", [stretch(),
+                      {"type": "ZinTweenPos", "from": [1100, 0, 0], "to": [0, 0, 0], "duration": 0.35,
+                       "easeType": "EaseOut"}], [
+            node("bg", [stretch(2), image("panel_inner", sliced=True)]),
+            node("shine", [stretch(2), image("panel_inner", "#FFE680", sliced=True, raycast=False)], active=False),
+            node("kind", [rect((0, 0.5), (92, 92), (64, 0)), image("btn_round_yellow", raycast=False)], [
+                node("img", [rect((0.5, 0.5), (62, 62)), image("pic/objects/trophy", raycast=False, aspect=True)]),
+            ]),
+            # Two lines at most: the longest titles (Filipino, Russian) take both.
+            node("txtTitle", [rect((0, 0.5), (520, 66), (390, 26)), text(26, INK, "MiddleLeft")]),
+            node("slider", [rect((0, 0.5), (480, 36), (370, -32)),
+                            {"type": "Slider", "fillRect": p + "slider/fill", "interactable": False}], [
+                node("bg", [stretch(), image("bar_bg", sliced=True, raycast=False)]),
+                node("fill", [stretch(), image("bar_fill", "#7ED957", sliced=True, raycast=False)]),
+                node("txtProgress", [stretch(), text(24, INK)]),
+            ]),
+            node("reward", [rect((1, 0.5), (140, 100), (-245, 0))], [
+                # The icon takes its picture's own size (256 px); the box scales it to the row.
+                node("iconBox", [dict(rect((0, 0.5), (256, 256), (36, 0)), scale=[0.26, 0.26, 1])], [
+                    node("icon", [rect((0.5, 0.5), (256, 256)), image(raycast=False)]),
+                ]),
+                node("txtCount", [rect((0, 0.5), (76, 60), (108, 0)), text(32, INK, "MiddleLeft")]),
+            ]),
+            # No click component: a tap on the row reaches the list item, which collects.
+            node("btnGet", [rect((1, 0.5), (150, 80), (-88, 0)), image("btn_green", sliced=True, raycast=False)], [
+                node("txt", [stretch(10)] + label("领取", 32, WHITE)),
+                node("dot", [rect((1, 1), (32, 32), (-8, -8)), image("red_dot", raycast=False)]),
+            ], active=False),
+        ]),
+    ])
+
+
+def achievementwindow():
+    money = node("money", [rect((1, 0.5), (420, 80), (-220, 0))], [
+        node("diamond", [rect((1, 0.5), (220, 72), (-110, 0)), image("panel_inner", sliced=True)], [
+            node("icon", [rect((0, 0.5), (56, 56), (38, 0)), image("diamond", raycast=False, aspect=True)]),
+            node("txtMoney", [rect((0, 0), (-80, 0), (30, 0), anchor_max=(1, 1)), text(36, INK)]),
+            round_button("btnAddMoney", (1, 0.5), (0, 0), "btn_round_green", "icon_plus", 56),
+        ]),
+        # The hint counter and both add buttons are not used here.
+        node("hint", [rect((0, 0.5), (190, 72), (95, 0)), image("panel_inner", sliced=True)], [
+            node("icon", [rect((0, 0.5), (56, 56), (38, 0)), image("hint", raycast=False, aspect=True)]),
+            node("txtHint", [rect((0, 0), (-80, 0), (30, 0), anchor_max=(1, 1)), text(36, INK)]),
+            round_button("btnAddHint", (1, 0.5), (0, 0), "btn_round_green", "icon_plus", 56),
+        ], active=False),
+    ])
+    money["children"][0]["children"][2]["active"] = False
+    top = node("top", [rect((0, 1), (0, 110), (0, 0), (0.5, 1), anchor_max=(1, 1))], [
+        node("btns", [rect((0, 0.5), (110, 110), (70, 0))], [
+            round_button("btnClose", (0.5, 0.5), (0, 0), "btn_round_red", "icon_back", 96),
+        ]),
+        node("badge", [rect((0.5, 0.5), (80, 80), (-300, 0)), image("pic/objects/trophy", raycast=False, aspect=True)]),
+        node("title", [rect((0.5, 0.5), (500, 90), (0, 0))] + label("成就", 48)),
+        round_button("btnSet", (0, 0.5), (190, 0), "btn_round_blue", "icon_settings", 96),
+        money,
+    ])
+    top["children"][3]["active"] = False
+    content = node("content", [rect((0, 1), (0, 0), (0, 0), (0.5, 1), anchor_max=(1, 1)),
+                               {"type": "VerticalLayoutGroup", "spacing": 14, "childControlHeight": False,
+                                "childForceExpandHeight": False, "childControlWidth": False,
+                                "childForceExpandWidth": False, "childAlignment": "UpperCenter",
+                                "padding": [0, 0, 14, 14]}])
+    listTask = node("listTask", [stretch(16), {"type": "RectMask2D"}, image(color=[1, 1, 1, 0.01]),
+                                 {"type": "ScrollRect", "content": "bg (1)/listTask/content", "horizontal": False,
+                                  "vertical": True, "movementType": "Elastic", "inertia": True},
+                                 {"type": "ZinListViewPlus", "isAutoGetItemSpace": True}],
+                    [content, achievement_item()])
+    return node("achievementwindow", [stretch(), image(color=[0, 0, 0, 0])], [
+        node("bg", [stretch(), image(color="#DFF3FF")], [
+            node("bg", [rect((0, 1), (0, 130), (0, 0), (0.5, 1), anchor_max=(1, 1)),
+                        image(color="#BDE5FF", raycast=False)]),
+        ]),
+        # 120 units free above for the top bar, 20 below.
+        node("bg (1)", [rect((0.5, 0), (1000, -140), (0, -50), anchor_max=(0.5, 1)), image("panel", sliced=True)],
+             [listTask]),
+        node("topMenu", [stretch()], [top]),
+    ])
+
+
+LAYOUTS.update({"settingwindow": settingwindow, "achievementwindow": achievementwindow})
 
 # The home screen, its puzzle and win windows and the picture book: tools/home_layouts.py, which builds on the
 # helpers above (so only the script run itself adds them).

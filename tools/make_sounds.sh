@@ -163,6 +163,15 @@ fx_animal_elephant() {
   SOX "$T/m.wav" "${F32[@]}" "$1" overdrive 8 lowpass 3000 tremolo 9 20 fade q 0.04 0.8 0.3
 }
 
+# A present opened: a rising sparkle, then a bright major arpeggio with a shimmer (rewards and gifts).
+fx_reward_gift() {
+  tone "$T/a.wav" 0.25 "sine 900-2600 triangle 900-2600" remix 1v0.5,2v0.3 fade q 0.01 0.25 0.08
+  notes "$T/b.wav" bell 0.9 1 "0.2 G5 0.28 C6 0.36 E6 0.44 G6"
+  notes "$T/c.wav" bell 1.0 0.45 "0.56 C6 0.56 E6 0.56 G6 0.56 C7"
+  mix "$T/m.wav" "$T/a.wav" "$T/b.wav" "$T/c.wav"
+  SOX "$T/m.wav" "${F32[@]}" "$1" tremolo 10 25
+}
+
 # Music: notes placed on a beat grid, rendered a little past the loop end and folded back (loop_fold).
 # beats BEAT "BEAT NOTE ..." -> "SECONDS NOTE ..."
 beats() { awk -v b="$1" -v l="$2" 'BEGIN { n = split(l, a, " "); for (i = 1; i < n; i += 2) printf "%.4f %s ", a[i] * b, a[i + 1] }'; }

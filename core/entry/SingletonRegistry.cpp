@@ -16,6 +16,13 @@ void SingletonRegistry::Track(std::function<void()> reset) {
     Resets().push_back(std::move(reset));
 }
 
+void SingletonRegistry::TrackAlways(std::function<void()> reset) {
+    Track([reset] {
+        reset();
+        TrackAlways(reset);
+    });
+}
+
 void SingletonRegistry::ResetForTests() {
     // A destructor may touch another singleton and so create it again; that one is tracked anew.
     std::vector<std::function<void()>> resets;

@@ -8,5 +8,7 @@
 class SingletonRegistry {
 public:
     static void Track(std::function<void()> reset);
+    // For the statics of a class that is never created: the reset runs at every ResetForTests, not only the next.
+    static void TrackAlways(std::function<void()> reset);
     static void ResetForTests();
 };

@@ -31,6 +31,23 @@ const UnlockDialog::Kind UnlockDialog::WordGroup = {"是否观看广告视频解
                                                     "SHOP_UNLOCK_WORD",
                                                     true};
 
+const UnlockDialog::Kind UnlockDialog::Map = {"是否观看广告视频解锁该地图",
+                                              "是否花费[{0}]x{1}解锁该地图",
+                                              OtherGameWrap::RewardAdMap,
+                                              "ADS_UNLOCK_MAP",
+                                              "UNLOCK_MAP",
+                                              "SHOP_UNLOCK_MAP",
+                                              false,
+                                              true};
+const UnlockDialog::Kind UnlockDialog::Skin = {"是否观看广告视频解锁该皮肤",
+                                               "是否花费[{0}]x{1}解锁该皮肤",
+                                               OtherGameWrap::RewardAdSkin,
+                                               "ADS_UNLOCK_SKIN",
+                                               "UNLOCK_SKIN",
+                                               "SHOP_UNLOCK_SKIN",
+                                               true,
+                                               true};
+
 namespace {
 
 void AskYesNo(const std::string& text, std::function<void()> confirm) {
@@ -64,6 +81,8 @@ void UnlockDialog::Ask(const Kind& kind, bool byVideo, int itemId, int price, st
     AskYesNo(text, [kind, itemId, price, unlock = std::move(unlock)] {
         if (ItemMgrWrap::UseItem(itemId, price, kind.useEntry, true, false)) {
             if (unlock) unlock();
+        } else if (kind.tipUnlessSold && !OtherGameWrap::CanBuyInShop(itemId)) {
+            ItemMgrWrap::ShowNoEnougt(itemId);
         } else {
             ShowShopOffer(itemId, kind.shopEntry, kind.shopHideShowsBanner);
         }

@@ -22,10 +22,14 @@ public:
         std::string_view useEntry;    // entry of the spend ("USE_DIAMOND_" + it for diamonds)
         std::string_view shopEntry;   // entry of the shop opened from the shortage question
         bool shopHideShowsBanner = false;
+        // Short of an item the shop does not sell: the shortage tip instead of the shop offer.
+        bool tipUnlessSold = false;
     };
     static const Kind Game;
     static const Kind Level;
     static const Kind WordGroup;
+    static const Kind Map;
+    static const Kind Skin;
 
     static void Ask(const Kind& kind, bool byVideo, int itemId, int price, std::function<void()> remember,
                     std::function<void()> unlock);

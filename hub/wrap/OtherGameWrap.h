@@ -13,6 +13,10 @@
 #include <vector>
 
 #include "core/table/OtherGame.h"
+#include "core/table/OtherGameMaps.h"
+#include "core/table/OtherGameSkins.h"
+#include "hub/catalogue/OtherGameGroupType.h"
+#include "hub/catalogue/OtherGameMgr.h"
 #include "hub/catalogue/OtherGameType.h"
 
 class ZinListItem;
@@ -65,7 +69,48 @@ public:
     // a locked one asks for its price.
     static void ClickLvlItemCommonLogic(ZinListItem* it, std::function<void()> unLockLogicCustomLogic,
                                         OtherGameType type, int lvl);
+    // ---- Start-up and reward routing ----
+    // The maker's time page, given to the network clock at Init: the makerTimeUrl setting.
+    static const std::string& ServerTimeURL();
+    // The maker's privacy-policy page: "privacyUrl" of the packaged settings (an http or https address).
+    static const std::string& PrivatePolice();
+
+    // Once: the clock's page, catalogue, daily tasks and English data, the banner test, the video, shop and
+    // purchase listeners, badges, the launch and group handlers, the locked-skin and locked-map callbacks.
+    static void Init();
+
+    // The add button of a currency counter: diamonds and claw coins open the shop; hints ask to exchange
+    // 1 diamond for 100 claw-machine coins (DoHideEvent is not used there).
+    static void OpenGetMoneyWindow(int moneyType, std::function<void()> DoHideEvent, const std::string& entry);
+    // A game was launched (obj: its OtherGameType): its badge goes off.
+    static void onGameSee(const std::any& obj);
+
+    // The group handler: the English group's own window, any other group's window of games.
+    static void OnJumpGameGroup(OtherGameGroupType group, const OtherGameMgr::GameList& games,
+                                OtherGameMgr::OtherGameEntry entry);
+    // The launch handler: level lists for types 1 to 9, the launchers for the rest; marks the game seen.
+    // It does not test the unlock.
+    static void OnJumpGame(OtherGameType type, int lvl, OtherGameMgr::OtherGameEntry entry);
+    // A rewarded video watched to its reward: the pending unlock of its type (5 to 9); others are ignored.
+    static void OnLookVideo(int videoType);
+    // A purchase succeeded: "no_ad" removes adverts, a recharge product id gives its diamonds.
+    static void OnBuySuccess(const std::string& productId);
+    // The shop's result of buying goods (ShopGoodsMgr.BuyResult): success credits the goods once, a failure
+    // shows its tip.
+    static void OnShopBuy(int result, int goodsId);
+
     // An English word-unit item clicked, by the word-group id it shows (idOrigin): an open group runs
     // unLockLogicCustomLogic when given, a locked one asks for its price. An id without a group is logged.
     static void ClickWordGroupItemCommonLogic(int idOrigin, std::function<void()> unLockLogicCustomLogic);
+
+    // ---- Level lists, map and skin questions ----
+    // The difficulty list of a game in the level window: one row per title, priced by the game's difficulty
+    // prices and rebuilt after an unlock. A click on an open row calls OnClickItem with the row's item, on a
+    // locked one asks for its price.
+    static void CommonHardSet(OtherGameType type, const std::vector<std::string>& hardTitles,
+                              std::function<void(ZinListItem*)> OnClickItem);
+    // The unlock question of a locked map or skin. Short of an item the shop sells, the shop is offered;
+    // short of any other item, the shortage tip shows.
+    static void ClickUnlockMap(const std::shared_ptr<OtherGameMaps>& map);
+    static void ClickUnlockSkin(const std::shared_ptr<OtherGameSkins>& skin);
 };

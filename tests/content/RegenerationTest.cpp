@@ -85,6 +85,30 @@ TEST_F(Regeneration, SheetsMatchTheCommittedOnes) {
 #endif
 }
 
+TEST_F(Regeneration, SudokuPuzzlesMatchTheCommittedOnes) {
+#ifndef BRAMBLY_SUDOKUGEN
+    GTEST_SKIP() << "the sudoku generator is not part of this build";
+#else
+    const fs::path listing = out_ / "written.txt";
+    Run(std::string("'") + BRAMBLY_SUDOKUGEN + "' --out '" + out_.string() + "'", listing);
+    std::vector<std::string> written;
+    std::ifstream in(listing);
+    for (std::string line; std::getline(in, line);) written.push_back(line);
+    EXPECT_EQ(written.size(), 6u);
+    ExpectSame(written);
+#endif
+}
+
+TEST_F(Regeneration, WeightLevelsMatchTheCommittedOnes) {
+#ifndef BRAMBLY_WEIGHTLVLS
+    GTEST_SKIP() << "the weight level generator is not part of this build";
+#else
+    if (!fs::exists(BRAMBLY_WEIGHTLVLS)) GTEST_SKIP() << "the weight level generator is not built";
+    Run(std::string("'") + BRAMBLY_WEIGHTLVLS + "' --out '" + out_.string() + "'");
+    ExpectSame({"lvls_Weight.json"});
+#endif
+}
+
 TEST_F(Regeneration, SoundsMatchTheCommittedOnes) {
     if (!HasProgram("sox")) GTEST_SKIP() << "sox is not installed";
     Run("bash tools/make_sounds.sh --out '" + out_.string() + "'");
@@ -105,6 +129,8 @@ TEST_F(Regeneration, WindowLayoutsMatchTheCommittedOnes) {
     if (!HasProgram("python3")) GTEST_SKIP() << "python3 is not installed";
     Run("python3 tools/make_layouts.py --out '" + out_.string() + "'");
     ExpectSame({"commonpasswindow.json", "exitgamewindow.json", "playruleogwindow.json", "lockscreenwindow.json"});
+    // Settings and achievements.
+    ExpectSame({"settingwindow.json", "achievementwindow.json"});
 }
 
 }  // namespace

@@ -37,6 +37,8 @@
 #include "hub/catalogue/OtherGameMgr.h"
 #include "hub/catalogue/UserDataHelper.h"
 #include "hub/driver/OtherGameDriver.h"
+#include "hub/launchers/DollCatcherWrap.h"
+#include "hub/launchers/YouDoIGuestWrap.h"
 #include "hub/slots/HubSlots.h"
 #include "hub/wrap/OtherGameWrap.h"
 #include "ui/message/MessageBox.h"
@@ -285,5 +287,10 @@ private:
         UserDataHelper::FindOutLvl = 0;
         OtherGameDriver::CanShowBanner = {};
         MatchListItem::GetPos = {};
+        // The hub's start-up and launchers.
+        OtherGameWrap::isInit = false;
+        YouDoIGuestWrap::ques.clear();
+        YouDoIGuestWrap::quesBuilt = false;
+        DollCatcherWrap::dollCtrl = {};
     }
 };

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -134,19 +135,38 @@ std::set<std::string> Paths(const nlohmann::json& node, const std::string& prefi
     return paths;
 }
 
-void References(const nlohmann::json& node, std::set<std::string>& refs) {
-    static const std::set<std::string> kRefFields = {"light",    "stars",    "item", "group", "content",
-                                                     "viewport", "fillRect", "txt",  "tw_in", "tw_out"};
+const std::set<std::string> kRefFields = {"light",    "stars",    "item", "group", "content",
+                                          "viewport", "fillRect", "txt",  "tw_in", "tw_out"};
+
+// The values of the reference fields among `fields`, in node and below.
+void References(const nlohmann::json& node, std::set<std::string>& refs,
+                const std::set<std::string>& fields = kRefFields) {
     for (const auto& component : node.value("components", nlohmann::json::array())) {
         for (const auto& [field, value] : component.items()) {
-            if (!kRefFields.contains(field)) continue;
+            if (!fields.contains(field)) continue;
             if (value.is_string()) refs.insert(value.get<std::string>());
             if (value.is_array())
                 for (const auto& v : value)
                     if (v.is_string()) refs.insert(v.get<std::string>());
         }
     }
-    for (const auto& child : node.value("children", nlohmann::json::array())) References(child, refs);
+    for (const auto& child : node.value("children", nlohmann::json::array())) References(child, refs, fields);
+}
+
+// Each layout (by name) has the children its window binds, and every reference among `fields` names one of
+// its objects.
+void ExpectBoundAndReferred(const std::map<std::string, std::vector<std::string>>& bound,
+                            const std::set<std::string>& fields) {
+    for (const auto& [name, paths] : bound) {
+        const nlohmann::json layout = Load(kContent / (name + ".json"));
+        ASSERT_TRUE(layout.is_object()) << name;
+        EXPECT_EQ(layout.at("name"), name);
+        const auto have = Paths(layout, "");
+        for (const auto& p : paths) EXPECT_TRUE(have.contains(p)) << name << ": " << p;
+        std::set<std::string> refs;
+        References(layout, refs, fields);
+        for (const auto& r : refs) EXPECT_TRUE(have.contains(r)) << name << " refers to " << r;
+    }
 }
 
 TEST(HubTables, TheSharedWindowsHaveEveryChildTheyBind) {
@@ -159,22 +179,44 @@ TEST(HubTables, TheSharedWindowsHaveEveryChildTheyBind) {
          {"tw", "tw/content/list", "tw/content/list/Viewport/Content", "tw/content/points", "tw/btnClose"}},
         {"lockscreenwindow", {"circle", "lockCom"}},
     };
-    for (const auto& [name, paths] : bound) {
-        const nlohmann::json layout = Load(kContent / (name + ".json"));
-        ASSERT_TRUE(layout.is_object()) << name;
-        EXPECT_EQ(layout.at("name"), name);
-        const auto have = Paths(layout, "");
-        for (const auto& p : paths) EXPECT_TRUE(have.contains(p)) << name << ": " << p;
-        std::set<std::string> refs;
-        References(layout, refs);
-        for (const auto& r : refs) EXPECT_TRUE(have.contains(r)) << name << " refers to " << r;
-    }
+    ExpectBoundAndReferred(bound, kRefFields);
     // Ten rule pages: 0-3 sudoku, 4 Schulte, 5 animal chess, 6-8 board, 9 party.
     const auto pages = Load(kContent / "playruleogwindow.json");
     const auto have = Paths(pages, "");
     for (int i = 0; i < 10; ++i)
         EXPECT_TRUE(have.contains("tw/content/list/Viewport/Content/page" + std::to_string(i))) << i;
     EXPECT_FALSE(have.contains("tw/content/list/Viewport/Content/page10"));
+}
+
+// ---- settings and achievements windows ----
+
+TEST(HubTables, TheSettingsAndAchievementsWindowsHaveEveryChildTheyBindAndRefer) {
+    const std::map<std::string, std::vector<std::string>> bound = {
+        {"settingwindow", {"tw", "tw/btnClose", "tw/lan/pop_LAN", "tw/btnPrivateUrl"}},
+        {"achievementwindow",
+         {"bg", "bg/bg", "bg (1)/listTask", "topMenu/top/btns/btnClose", "topMenu/top/btnSet",
+          "topMenu/top/money/diamond/txtMoney", "topMenu/top/money/hint/txtHint", "topMenu/top/money/hint/btnAddHint",
+          "topMenu/top/money/diamond/btnAddMoney"}},
+    };
+    // Their drop-down, toggle, list item and tween references beside the shared ones.
+    std::set<std::string> fields = kRefFields;
+    fields.insert({"template", "captionText", "itemText", "dropDown", "targetGraphic", "graphic", "slider", "txtTitle",
+                   "txtProgress", "txtCount", "icon", "btnGetGoList", "tween"});
+    ExpectBoundAndReferred(bound, fields);
+    // One option per language, in LanguageType order (the languages' own names).
+    const auto settings = Load(kContent / "settingwindow.json");
+    std::vector<std::string> options;
+    std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& node) {
+        for (const auto& c : node.value("components", nlohmann::json::array()))
+            if (c.value("type", "") == "Dropdown") options = c.value("options", std::vector<std::string>{});
+        for (const auto& child : node.value("children", nlohmann::json::array())) find(child);
+    };
+    find(settings);
+    ASSERT_EQ(options.size(), 12u);
+    EXPECT_EQ(options[0], "简体中文");
+    EXPECT_EQ(options[1], "English");
+    EXPECT_EQ(options[7], "العربية");
+    EXPECT_EQ(options[11], "हिन्दी");
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#pragma once
+// Drag-line matching, always from level 1.
+
+class DragLineWrap {
+public:
+    static void Jump(int lvl);
+};

@@ -1,0 +1,7 @@
+#pragma once
+// Letter learning: the letter picker, which opens its letters itself.
+
+class LearnUnitWrap {
+public:
+    static void Jump(int lvl);
+};
