@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "hub/book/TavoBookWindow.h"
 #include "hub/home/ExitLogic.h"
+#include "hub/morefun/MoreFunWindow.h"
 #include "hub/puzzle/GamePanel.h"
 #include "hub/slots/HubSlots.h"
 #include "ui/input/ZinClickComponentOG.h"
@@ -25,8 +26,7 @@ void MainPanel::DoInit() {
     SetOnClick(btnEasy.Get(), [] { GamePanel::inst()->SetDataAndShow(PuzzleGame::GameType::Easy); });
     SetOnClick(btnNormal.Get(), [] { GamePanel::inst()->SetDataAndShow(PuzzleGame::GameType::Normal); });
     SetOnClick(btnHard.Get(), [] { GamePanel::inst()->SetDataAndShow(PuzzleGame::GameType::Hard); });
-    // FIXME: opens the hub once its window lands.
-    SetOnClick(btnMoreGame.Get(), [] {});
+    SetOnClick(btnMoreGame.Get(), [] { MoreFunWindow::inst()->Show(); });
     SetOnClick(btnTuJian.Get(), [] { TavoBookWindow::inst()->Show(); });
     SetOnClick(btnStar.Get(), [] {
         if (NetParamsExtends::inst().data.isParentCtrl != 1) {
