@@ -2,7 +2,7 @@
 // and a fresh data folder holding 300 diamonds. Yes on the quit question ends the app; the next start goes
 // on with the same folder. Every 2 virtual minutes, and at the end, the way home must work: the right-hand
 // button of any box, a 2 s hold on a child lock, then up to 15 back keys a second apart leave the home
-// screen on top with no box and no slide blocker.
+// screen on top with no box and no slide blocker. Every restart keeps the pages owned before it.
 //
 // It fails on a crash or sanitizer report, an error logged that is not in allowed_errors.txt, the slide
 // blocker up for more than 2 s, a frame taking more than 5 s of wall time, a failed way home, or a seed that
@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/TempDir.h"
+#include "hub/book/TavoBookMgr.h"
 #include "hub/home/MainPanel.h"
 #include "tests/hub/HubFixture.h"
 #include "tests/hub/monkey/Monkey.h"
@@ -122,6 +124,7 @@ private:
     // The app as main() starts it; the first start also seeds the engine's generator and puts 300 diamonds in.
     void Start(bool first) {
         if (!first) {
+            pages_ = TavoBookMgr::inst().owned;
             harness_.reset();
             HubFixture::ResetStatics();
             HubAdsSlots::Fill();
@@ -145,6 +148,11 @@ private:
         }
         ++starts_;
         monkey_.Note(engine::Concat("start ", starts_));
+        // Every page owned before the quit is still owned.
+        const auto& owned = TavoBookMgr::inst().owned;
+        for (int id : pages_)
+            if (std::find(owned.begin(), owned.end(), id) == owned.end())
+                Fail(engine::Concat("page ", id, " was lost over a restart"));
     }
 
     void StepChecked() {
@@ -217,6 +225,7 @@ private:
     int blocked_ = 0;
     int hook_ = 0;
     std::set<std::string> seen_;
+    std::vector<int> pages_;
     std::string failure_;
     std::mutex mutex_;
     std::vector<std::string> errors_;
