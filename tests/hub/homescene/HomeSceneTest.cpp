@@ -7,10 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "app/BramblyEntry.h"
-#include "app/EntrySettings.h"
 #include "app/HubAdsSlots.h"
 #include "core/economy/MoneyManager.h"
-#include "core/web/NetSettings.h"
 #include "engine/gui/Text.h"
 #include "engine/testing/TempDir.h"
 #include "hub/book/TavoBookMgr.h"
@@ -19,6 +17,7 @@
 #include "hub/home/MainPanel.h"
 #include "hub/morefun/MoreFunWindow.h"
 #include "hub/win/PassWindow.h"
+#include "tests/hub/AppStart.h"
 #include "tests/hub/HomeFixture.h"
 #include "ui/lists/ListView.h"
 #include "ui/window/WindowManager.h"
@@ -45,14 +44,6 @@ protected:
         options.height = BramblyEntry::kScreenHeight;
         options.dataDir = dir;
         return options;
-    }
-    static void StartAsMainDoes() {
-        EntrySettings settings = EntrySettings::Load();
-        NetSettings::Load().ApplyToServices();
-        engine::GameObject* go = engine::GameObject::Create("BramblyEntry");
-        go->SetActive(false);
-        settings.ApplyTo(*go->AddComponent<BramblyEntry>());
-        go->SetActive(true);
     }
     // A new process on the same folder.
     void Restart() {

@@ -22,17 +22,14 @@
 #include <string>
 #include <vector>
 
-#include "app/BramblyEntry.h"
-#include "app/EntrySettings.h"
 #include "app/HubAdsSlots.h"
 #include "core/economy/MoneyManager.h"
-#include "core/web/NetSettings.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/scene/GameObject.h"
 #include "engine/testing/TempDir.h"
 #include "hub/book/TavoBookMgr.h"
 #include "hub/home/MainPanel.h"
+#include "tests/hub/AppStart.h"
 #include "tests/hub/HubFixture.h"
 #include "tests/hub/monkey/Monkey.h"
 #include "tests/hub/monkey/MonkeyWindows.h"
@@ -136,12 +133,7 @@ private:
         options.logLevel = engine::LogLevel::Error;
         harness_ = std::make_unique<engine::testing::Harness>(options);
         if (first) engine::Random::InitState(seed_);
-        EntrySettings settings = EntrySettings::Load();
-        NetSettings::Load().ApplyToServices();
-        engine::GameObject* go = engine::GameObject::Create("BramblyEntry");
-        go->SetActive(false);
-        settings.ApplyTo(*go->AddComponent<BramblyEntry>());
-        go->SetActive(true);
+        StartAsMainDoes();
         if (first) {
             MoneyManager::inst().AddMoney(300, MoneyManager::Money1);
             MoneyManager::inst().Save();
