@@ -48,7 +48,19 @@ class HomeFixture : public HubFixture {
 protected:
     static constexpr const char* kTiles = "UIEngine/windows/gamepanel/games/list/content/tile";
 
-    explicit HomeFixture(engine::testing::HarnessOptions options = Landscape()) : HubFixture(options) { ResetHome(); }
+public:
+    // The windows' tests need a landscape shape, not the pixels of a big screen: a quarter of 1920 x 1080.
+    static engine::testing::HarnessOptions SmallLandscape() {
+        engine::testing::HarnessOptions options;
+        options.width = 960;
+        options.height = 540;
+        return options;
+    }
+
+protected:
+    explicit HomeFixture(engine::testing::HarnessOptions options = SmallLandscape()) : HubFixture(options) {
+        ResetHome();
+    }
     ~HomeFixture() override { ResetHome(); }
 
     static void ResetHome() {

@@ -109,7 +109,7 @@ public:
 const bool kProbe = RegisterComponent<PauseProbe>();
 
 TEST_F(ApplicationTest, AQuitRequestPausesTheAppBeforeTheLoopEnds) {
-    testing::Harness harness;
+    engine::testing::Harness harness;
     auto* probe = GameObject::Create("probe")->AddComponent<PauseProbe>();
     harness.Step();
     probe->pauses.clear();

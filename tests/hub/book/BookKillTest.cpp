@@ -17,7 +17,7 @@
 namespace {
 
 engine::testing::HarnessOptions On(const std::filesystem::path& data) {
-    engine::testing::HarnessOptions options = HubFixture::Landscape();
+    engine::testing::HarnessOptions options = HomeFixture::SmallLandscape();
     options.dataDir = data;
     options.logLevel = engine::LogLevel::Silent;
     return options;

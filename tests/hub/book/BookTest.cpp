@@ -23,7 +23,13 @@ constexpr const char* kPages = "UIEngine/windows/tavobookwindow/listView/Viewpor
 class BookTest : public HomeFixture {
 protected:
     BookTest() : HomeFixture(Portrait()) {}
-    static engine::testing::HarnessOptions Portrait() { return {}; }
+    // The book is a portrait window; a small portrait screen keeps the test quick.
+    static engine::testing::HarnessOptions Portrait() {
+        engine::testing::HarnessOptions options;
+        options.width = 540;
+        options.height = 960;
+        return options;
+    }
 
     void Start() {
         StartUi();

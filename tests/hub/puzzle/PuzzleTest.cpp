@@ -206,7 +206,8 @@ TEST_F(PuzzleWindowTest, TapsSelectDeselectAndSwapUnderTheBlocker) {
 TEST_F(PuzzleWindowTest, TheIdleHintPointsAtAMisplacedTileAndThenAtItsHome) {
     Open(Type::Normal);
     PuzzleGame* game = Puzzle();
-    harness->StepSeconds(5.9);
+    // The wait began with the picture, 0.1 s before.
+    harness->StepSeconds(5.8);
     EXPECT_FALSE(Finger()->activeSelf());
     harness->StepSeconds(0.2);
     const int first = Board::FirstMisplaced(game->nums());
