@@ -10,7 +10,8 @@ HOME = "UI/home/"
 BG = "UI/homebg/"
 SKY = [0.56, 0.83, 1, 1]
 GRID = 990
-GAMES_SCALE = 0.55
+# Scaled to fit between the top and the bottom banner of a landscape screen.
+GAMES_SCALE = 0.47
 # Per difficulty: the card's picture, its cells per side, the pill's sprite and the difficulty's key.
 CARDS = [("btnEasy", "3/1", 3, "btn_green", "Easy", "3×3"), ("btnNormal", "4/2", 4, "btn_yellow", "Normal", "4×4"),
          ("btnHard", "5/1", 5, "btn_red", "Hard", "5×5")]
@@ -103,17 +104,17 @@ def tile():
 
 
 def gamepanel():
-    # In the puzzle's own units (scaled by GAMES_SCALE): the grid's centre is 58 screen units left of the
-    # middle, the whole picture beside it on the right.
-    preview = 470
-    games = node("games", [rect((0.5, 0.5), (GRID, GRID), (-58, -12)) | {"scale": [GAMES_SCALE, GAMES_SCALE, 1]},
+    # In the puzzle's own units (scaled by GAMES_SCALE): the grid's centre is 90 screen units left of the
+    # middle and 44 up, clear of the bottom banner, the whole picture beside it on the right.
+    preview = 560
+    games = node("games", [rect((0.5, 0.5), (GRID, GRID), (-90, 44)) | {"scale": [GAMES_SCALE, GAMES_SCALE, 1]},
                            {"type": "PuzzleGame", "list": "games/list", "originImg": "games/origin/originImg",
                             "bg": "games/bg", "top": "games/top", "clickFinger": "games/finger"}], [
         node("bg", [rect((0.5, 0.5), (GRID, GRID)), image(color=[1, 1, 1, 0.6], raycast=False)], [
             node("frame", [stretch(-34), image("panel", sliced=True, raycast=False)]),
             node("btnCloseOrigin", [rect((1, 1), (96, 96), (0, 0)), image("btn_round_red"), click()], active=False),
         ]),
-        node("origin", [rect((0.5, 0.5), (preview + 60, preview + 60), (800, 150)), image("panel", sliced=True,
+        node("origin", [rect((0.5, 0.5), (preview + 60, preview + 60), (930, 120)), image("panel", sliced=True,
                                                                                          raycast=False)], [
             node("originImg", [rect((0.5, 0.5), (preview, preview)), image(raycast=False, aspect=True)]),
         ]),
@@ -158,7 +159,9 @@ def burst():
         "startLifetime": [0.45, 0.8], "startSpeed": [180, 360], "startSize": [18, 30], "startRotation": [0, 360],
         "angularVelocity": [-270, 270], "startColor": "#FFD84D", "startColor2": "#FF6F6F", "gravity": [0, -420],
         "rateOverTime": 0, "bursts": [[0, 18]], "shape": "Circle", "shapeRadius": 16, "sprite": "UI/effects/confetti",
-        "colorOverLifetime": [[0, [1, 1, 1, 1]], [0.7, [1, 1, 1, 1]], [1, [1, 1, 1, 0]]], "sortingOrder": 900}],
+        "colorOverLifetime": [[0, [1, 1, 1, 1]], [0.7, [1, 1, 1, 1]], [1, [1, 1, 1, 0]]]},
+        # Over its own window and under any window above it.
+        {"type": "UIDepthCtrl", "sortUnits": [{"render": "airBall/bomb"}]}],
         active=False)
 
 
@@ -232,7 +235,7 @@ def tavobookwindow():
     return node("tavobookwindow", [stretch(), image(color=L.CREAM)], [
         node("bg", [stretch(), image(BG + "bg_book", raycast=False)]),
         node("top", [rect((0, 1), (0, 200), (0, -110), anchor_max=(1, 1))], [
-            node("title", [rect((0.5, 0.5), (700, 120), (20, 0)), image("tip_pill", sliced=True, raycast=False)], [
+            node("title", [rect((0.5, 0.5), (700, 120), (20, 0)), image("panel_inner", sliced=True, raycast=False)], [
                 node("txt", [stretch(10)] + label("我的图画书", 60, INK)),
             ]),
             node("btnHome", [rect((0, 0.5), (140, 140), (110, 0)), image(HOME + "icon_home"), click()]),
