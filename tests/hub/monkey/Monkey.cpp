@@ -11,6 +11,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "hub/lock/LockScreenWindow.h"
+#include "ui/input/FingerHoldOnComponent.h"
+#include "ui/input/ZinButton.h"
 #include "hub/puzzle/GamePanel.h"
 #include "hub/puzzle/PuzzleItem.h"
 #include "ui/lists/ZinListView.h"
