@@ -237,7 +237,8 @@ bool Resolves(const std::string& path) {
     if (slash == std::string::npos) return false;
     const fs::path sheet = kContent / (path.substr(0, slash) + ".sheet.json");
     if (!fs::exists(sheet)) return false;
-    for (const auto& sprite : Load(sheet).at("sprites"))
+    const nlohmann::json sprites = Load(sheet);
+    for (const auto& sprite : sprites.at("sprites"))
         if (sprite.at("name") == path.substr(slash + 1)) return true;
     return false;
 }
