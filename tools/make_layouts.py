@@ -591,20 +591,25 @@ if __name__ == "__main__":
     LAYOUTS.update(HOME_LAYOUTS)
 
 
-def main(argv):
+def write_layouts(layouts, argv, doc, tool):
+    """Writes each layout as content/<name>.json (or into --out DIR); the usage line is doc's last line."""
     out = os.path.join(ROOT, "content")
     if len(argv) == 2 and argv[0] == "--out":
         out = argv[1]
     elif argv:
-        print(__doc__.strip().splitlines()[-1].strip(), file=sys.stderr)
+        print(doc.strip().splitlines()[-1].strip(), file=sys.stderr)
         return 2
     os.makedirs(out, exist_ok=True)
-    for name, make in LAYOUTS.items():
+    for name, make in layouts.items():
         with open(os.path.join(out, name + ".json"), "w", encoding="utf-8") as f:
             json.dump(make(), f, ensure_ascii=False, indent=1)
             f.write("\n")
-    print("make_layouts: wrote %d layouts to %s" % (len(LAYOUTS), out))
+    print("%s: wrote %d layouts to %s" % (tool, len(layouts), out))
     return 0
+
+
+def main(argv):
+    return write_layouts(LAYOUTS, argv, __doc__, "make_layouts")
 
 
 if __name__ == "__main__":

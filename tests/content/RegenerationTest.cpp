@@ -136,5 +136,12 @@ TEST_F(Regeneration, WindowLayoutsMatchTheCommittedOnes) {
                 "tavobookshowwindow.json"});
 }
 
+TEST_F(Regeneration, MathLayoutsMatchTheCommittedOnes) {
+    if (!HasProgram("python3")) GTEST_SKIP() << "python3 is not installed";
+    Run("python3 tools/make_math_layouts.py --out '" + out_.string() + "'");
+    ExpectSame({"othergamepanel.json", "calothergameoverpanel.json", "gameWeight.json", "gameSort.json",
+                "gameCube.json", "gameMulNums.json", "gameFind.json"});
+}
+
 }  // namespace
 }  // namespace content_test

@@ -17,7 +17,7 @@
 #include "hub/home/MainPanel.h"
 #include "hub/morefun/MoreFunWindow.h"
 #include "hub/win/PassWindow.h"
-#include "tests/hub/AppStart.h"
+#include "tests/hub/AsMain.h"
 #include "tests/hub/HomeFixture.h"
 #include "ui/lists/ListView.h"
 #include "ui/window/WindowManager.h"
@@ -36,12 +36,10 @@ class HomeSceneTest : private KeptData, public HomeFixture {
 protected:
     HomeSceneTest() : HomeFixture(AsMain(data.path())) {
         HubAdsSlots::Fill();
-        StartAsMainDoes();
+        as_main::StartEntry();
     }
     static engine::testing::HarnessOptions AsMain(const std::filesystem::path& dir) {
-        engine::testing::HarnessOptions options;
-        options.width = BramblyEntry::kScreenWidth;
-        options.height = BramblyEntry::kScreenHeight;
+        engine::testing::HarnessOptions options = as_main::Screen();
         options.dataDir = dir;
         return options;
     }
@@ -51,7 +49,7 @@ protected:
         ResetStatics();
         HubAdsSlots::Fill();
         harness = std::make_unique<engine::testing::Harness>(AsMain(data.path()));
-        StartAsMainDoes();
+        as_main::StartEntry();
         Step();
     }
     static Window* Top() { return WindowManager::inst().topWindow(); }

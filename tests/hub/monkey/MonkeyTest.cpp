@@ -29,7 +29,7 @@
 #include "engine/testing/TempDir.h"
 #include "hub/book/TavoBookMgr.h"
 #include "hub/home/MainPanel.h"
-#include "tests/hub/AppStart.h"
+#include "tests/hub/AsMain.h"
 #include "tests/hub/HubFixture.h"
 #include "tests/hub/monkey/Monkey.h"
 #include "tests/hub/monkey/MonkeyWindows.h"
@@ -133,7 +133,7 @@ private:
         options.logLevel = engine::LogLevel::Error;
         harness_ = std::make_unique<engine::testing::Harness>(options);
         if (first) engine::Random::InitState(seed_);
-        StartAsMainDoes();
+        as_main::StartEntry();
         if (first) {
             MoneyManager::inst().AddMoney(300, MoneyManager::Money1);
             MoneyManager::inst().Save();

@@ -1,13 +1,22 @@
 #pragma once
-// Starts the app in the current engine as main() does: the packaged entry settings and service settings on
-// the one entry component, which wakes only once they are set.
+// The app as main() starts it, for scene tests: its screen, and the real entry with its settings.
 
 #include "app/BramblyEntry.h"
 #include "app/EntrySettings.h"
 #include "core/web/NetSettings.h"
 #include "engine/scene/GameObject.h"
+#include "engine/testing/Harness.h"
 
-inline void StartAsMainDoes() {
+namespace as_main {
+
+inline engine::testing::HarnessOptions Screen() {
+    engine::testing::HarnessOptions options;
+    options.width = BramblyEntry::kScreenWidth;
+    options.height = BramblyEntry::kScreenHeight;
+    return options;
+}
+
+inline void StartEntry() {
     EntrySettings settings = EntrySettings::Load();
     NetSettings::Load().ApplyToServices();
     engine::GameObject* go = engine::GameObject::Create("BramblyEntry");
@@ -15,3 +24,5 @@ inline void StartAsMainDoes() {
     settings.ApplyTo(*go->AddComponent<BramblyEntry>());
     go->SetActive(true);
 }
+
+}  // namespace as_main
