@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "app/BramblyEntry.h"
-#include "app/HubAdsSlots.h"
 #include "core/economy/MoneyManager.h"
 #include "engine/gui/Text.h"
 #include "engine/testing/TempDir.h"
@@ -35,7 +34,7 @@ struct KeptData {
 class HomeSceneTest : private KeptData, public HomeFixture {
 protected:
     HomeSceneTest() : HomeFixture(AsMain(data.path())) {
-        HubAdsSlots::Fill();
+        as_main::FillSlots();
         as_main::StartEntry();
     }
     static engine::testing::HarnessOptions AsMain(const std::filesystem::path& dir) {
@@ -47,7 +46,7 @@ protected:
     void Restart() {
         harness.reset();
         ResetStatics();
-        HubAdsSlots::Fill();
+        as_main::FillSlots();
         harness = std::make_unique<engine::testing::Harness>(AsMain(data.path()));
         as_main::StartEntry();
         Step();

@@ -22,7 +22,6 @@
 #include <string>
 #include <vector>
 
-#include "app/HubAdsSlots.h"
 #include "core/economy/MoneyManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -81,7 +80,7 @@ public:
         engine::RemoveLogHook(hook_);
         harness_.reset();
         HubFixture::ResetStatics();
-        HubAdsSlots::Fill();
+        as_main::FillSlots();
         gRun = nullptr;
     }
 
@@ -124,7 +123,7 @@ private:
             pages_ = TavoBookMgr::inst().owned;
             harness_.reset();
             HubFixture::ResetStatics();
-            HubAdsSlots::Fill();
+            as_main::FillSlots();
         }
         engine::testing::HarnessOptions options;
         options.width = 960;
@@ -225,7 +224,7 @@ private:
 
 TEST(Monkey, TheWholeAppStaysWellUnderRandomInput) {
     HubFixture::ResetStatics();
-    HubAdsSlots::Fill();
+    as_main::FillSlots();
     const auto seed = static_cast<std::uint32_t>(EnvOr("BRAMBLY_MONKEY_SEED", 1));
     const long frames = EnvOr("BRAMBLY_MONKEY_FRAMES", 15000);
     MonkeyRun(seed, frames).Run();
