@@ -601,6 +601,12 @@ def achievementwindow():
 
 LAYOUTS.update({"settingwindow": settingwindow, "achievementwindow": achievementwindow})
 
+# The home screen, its puzzle and win windows and the picture book: tools/home_layouts.py, which builds on the
+# helpers above (so only the script run itself adds them).
+if __name__ == "__main__":
+    from home_layouts import HOME_LAYOUTS
+    LAYOUTS.update(HOME_LAYOUTS)
+
 
 def write_layouts(layouts, argv, doc, tool):
     """Writes each layout as content/<name>.json (or into --out DIR); the usage line is doc's last line."""

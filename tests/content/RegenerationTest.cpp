@@ -142,6 +142,9 @@ TEST_F(Regeneration, WindowLayoutsMatchTheCommittedOnes) {
     ExpectSame({"commonpasswindow.json", "exitgamewindow.json", "playruleogwindow.json", "lockscreenwindow.json"});
     // Settings and achievements.
     ExpectSame({"settingwindow.json", "achievementwindow.json"});
+    // The home screen, its puzzle and win windows and the picture book.
+    ExpectSame({"mainpanel.json", "gamepanel.json", "passwindow.json", "tavobookwindow.json",
+                "tavobookshowwindow.json"});
 }
 
 TEST_F(Regeneration, PuzzleLayoutsMatchTheCommittedOnes) {
