@@ -13,9 +13,13 @@
 
 namespace {
 
-std::string MechineKey(int id) { return std::string(DollMgr::MECHINE_SAVE_KEY) + std::to_string(id); }
+std::string MechineKey(int id) {
+    return std::string(DollMgr::MECHINE_SAVE_KEY) + std::to_string(id);
+}
 
-void LogNoMechine(int id) { engine::LogError(engine::Concat("没有找到对应机器，ID=", id)); }
+void LogNoMechine(int id) {
+    engine::LogError(engine::Concat("没有找到对应机器，ID=", id));
+}
 
 }  // namespace
 
@@ -55,8 +59,8 @@ void DollMgr::LoadEggs() {
         for (const RateInt& group : egg->groupRate) {
             auto dolls = dollByGroup.find(group.num);
             if (group.num != 0 && (dolls == dollByGroup.end() || dolls->second.empty()))
-                engine::LogError(engine::Concat("DollMgr: egg ", egg->id, " names group ", group.num,
-                                                ", which has no dolls"));
+                engine::LogError(
+                    engine::Concat("DollMgr: egg ", egg->id, " names group ", group.num, ", which has no dolls"));
         }
         dollEggDatas[egg->id] = std::move(egg);
     }
@@ -108,7 +112,8 @@ void DollMgr::LoadHeadSkins() {
         if (auto head = DollJson::ReadHeadSprite(skin->ext, error)) {
             headSps[skin->id] = std::move(*head);
         } else {
-            engine::LogError(engine::Concat("DollMgr: skin ", skin->id, " has an unreadable head picture (", error, ")"));
+            engine::LogError(
+                engine::Concat("DollMgr: skin ", skin->id, " has an unreadable head picture (", error, ")"));
         }
     }
     int first = 0;
@@ -126,7 +131,9 @@ bool DollMgr::HasMechine(int id) {
     return false;
 }
 
-std::shared_ptr<DollMechine> DollMgr::GetMechine(int id) { return HasMechine(id) ? mechines[id] : nullptr; }
+std::shared_ptr<DollMechine> DollMgr::GetMechine(int id) {
+    return HasMechine(id) ? mechines[id] : nullptr;
+}
 
 std::shared_ptr<DollMechineSaveData> DollMgr::GetMechineSaveData(int id) {
     return HasMechine(id) ? mechineSaveDatas[id] : nullptr;
@@ -181,7 +188,8 @@ std::vector<int> DollMgr::ProduceEggs(const std::shared_ptr<DollMechine>& mechin
     const int total = DollRateDraw::Total(rates->second);
     for (int i = 0; i < mechine->fresh_count; ++i) {
         // A total of 0 matches no entry: that draw adds nothing.
-        if (auto egg = DollRateDraw::PickFirstAbove(rates->second, engine::Random::Range(0, total))) ids.push_back(*egg);
+        if (auto egg = DollRateDraw::PickFirstAbove(rates->second, engine::Random::Range(0, total)))
+            ids.push_back(*egg);
     }
     return ids;
 }
@@ -237,7 +245,9 @@ void DollMgr::CatchDoll(int dollId) {
     CatchDoll(it->second);
 }
 
-void DollMgr::CatchItem(int id, int val) { OnCatchItem(id, val); }
+void DollMgr::CatchItem(int id, int val) {
+    OnCatchItem(id, val);
+}
 
 void DollMgr::AddDoll(int dollId) {
     catchDolls.push_back(dollId);

@@ -62,10 +62,10 @@ public:
     int CurHeadSkin = 0;
     bool isInit = false;
 
-    engine::Event<int> OnSetClampHead;             // skin id
-    engine::Event<DollPtr, bool> OnCatchDoll;      // doll row, already owned
-    engine::Event<int, int> OnCatchItem;           // item id, count
-    engine::Event<int> OnUnlockDoll;               // doll id
+    engine::Event<int> OnSetClampHead;         // skin id
+    engine::Event<DollPtr, bool> OnCatchDoll;  // doll row, already owned
+    engine::Event<int, int> OnCatchItem;       // item id, count
+    engine::Event<int> OnUnlockDoll;           // doll id
 
     // Once per process: the owned dolls, then dolls, eggs, machines (with their records) and head skins.
     void Init();

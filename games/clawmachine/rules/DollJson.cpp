@@ -7,8 +7,8 @@
 namespace {
 
 // Ordered members and float numbers: a float written as a float comes back as the same float and text.
-using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t,
-                                  float>;
+using Json =
+    nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 std::optional<Json> ParseObject(std::string_view text, std::string& error) {
     if (text.empty()) {

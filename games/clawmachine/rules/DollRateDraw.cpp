@@ -14,7 +14,9 @@ int DollRateDraw::Total(const std::vector<RateInt>& list) {
     return total;
 }
 
-int DollRateDraw::LastRunningSum(const std::vector<RateInt>& list) { return list.empty() ? 0 : list.back().ext; }
+int DollRateDraw::LastRunningSum(const std::vector<RateInt>& list) {
+    return list.empty() ? 0 : list.back().ext;
+}
 
 std::optional<int> DollRateDraw::PickFirstAbove(const std::vector<RateInt>& list, int r) {
     for (const RateInt& entry : list)

@@ -30,7 +30,9 @@ std::int64_t DollRefillClock::ElapsedSecond(std::int64_t monoMs) const {
     return (elapsedAtStartMs_ + std::min(counted, kMaxSeconds * 1000 - elapsedAtStartMs_)) / 1000;
 }
 
-bool DollRefillClock::IsDue(int freshTime, std::int64_t monoMs) const { return ElapsedSecond(monoMs) >= freshTime; }
+bool DollRefillClock::IsDue(int freshTime, std::int64_t monoMs) const {
+    return ElapsedSecond(monoMs) >= freshTime;
+}
 
 int DollRefillClock::RemainSecond(int freshTime, std::int64_t monoMs) const {
     std::int64_t remain = static_cast<std::int64_t>(freshTime) - ElapsedSecond(monoMs);

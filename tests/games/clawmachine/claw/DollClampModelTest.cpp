@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/clawmachine/claw/DollClampModel.h"
+#include "tests/games/clawmachine/claw/HookLog.h"
 
 namespace {
 
@@ -13,37 +14,24 @@ using State = DollClampState;
 using Cue = DollClampModel::Cue;
 
 const char* Name(State s) {
-    switch (s) {
-        case State::Idle: return "Idle";
-        case State::Move: return "Move";
-        case State::Down: return "Down";
-        case State::Catch: return "Catch";
-        case State::Up: return "Up";
-        case State::ShowReward: return "ShowReward";
-    }
-    return "?";
+    static const char* const kNames[] = {"Idle", "Move", "Down", "Catch", "Up", "ShowReward"};
+    return kNames[static_cast<int>(s)];
 }
 
 const char* Name(Cue c) {
-    switch (c) {
-        case Cue::PlayIdleSway: return "sway";
-        case Cue::StopIdleSway: return "stopSway";
-        case Cue::OpenArms: return "open";
-        case Cue::CloseArms: return "close";
-        case Cue::ResetArms: return "resetArms";
-    }
-    return "?";
+    static const char* const kNames[] = {"sway", "stopSway", "open", "close", "resetArms"};
+    return kNames[static_cast<int>(c)];
 }
 
 // A claw on a 1000-wide zone, resting at height 0, bottom at -600; every cue and entry written down.
 struct Claw {
     Claw() {
         model.OnCue = [this](Cue c) {
-            log += std::string(Name(c)) + " ";
+            log.Add(Name(c));
             return c != Cue::CloseArms || hasCloseTween;
         };
         model.OnEnterState = [this](State s) {
-            log += std::string("[") + Name(s) + (model.catchedEgg() ? " egg" : "") + "] ";
+            log.Add(std::string("[") + Name(s) + (model.catchedEgg() ? " egg" : "") + "]");
         };
         model.CheckCatchTarget = [this] {
             grabbedAtY = model.y();
@@ -51,21 +39,16 @@ struct Claw {
         };
         model.SetTrack(0, -600, 1000);
         model.ResetStatus(0);
-        log.clear();
+        log.Take();
     }
-    std::string Take() {
-        std::string out = log;
-        log.clear();
-        if (!out.empty()) out.pop_back();
-        return out;
-    }
+    std::string Take() { return log.Take(); }
     // Frames of 1/60 s until the state changes or the cap.
     void RunUntilNot(State s, int cap = 1000) {
         for (int i = 0; i < cap && model.state() == s; ++i) model.Update(1.0f / 60);
     }
 
     DollClampModel model;
-    std::string log;
+    HookLog log;
     std::optional<int> target;
     bool hasCloseTween = true;
     float grabbedAtY = 1;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "games/clawmachine/claw/DollMechineModel.h"
+#include "tests/games/clawmachine/claw/HookLog.h"
 
 namespace {
 
@@ -16,22 +17,17 @@ struct Machine {
         m.clamp.SetTrack(0, -300, 1080);
         m.clamp.OnCue = [](DollClampModel::Cue) { return true; };
         m.clamp.CheckCatchTarget = [this] { return egg; };
-        m.OnScreenCtrl = [this](bool blocked) { log += blocked ? "blocked " : "free "; };
-        m.OnLeverEnabled = [this](bool on) { log += on ? "lever on " : "lever off "; };
+        m.OnScreenCtrl = [this](bool blocked) { log.Add(blocked ? "blocked" : "free"); };
+        m.OnLeverEnabled = [this](bool on) { log.Add(on ? "lever on" : "lever off"); };
         m.OnShowReward = [this](int id) {
-            log += "show " + std::to_string(id) + " ";
+            log.Add("show " + std::to_string(id));
             return display;
         };
-        m.OnEnterState = [this](State s) { log += "[" + std::to_string(static_cast<int>(s)) + "] "; };
+        m.OnEnterState = [this](State s) { log.Add("[" + std::to_string(static_cast<int>(s)) + "]"); };
         m.clamp.ResetStatus(0);
-        log.clear();
+        log.Take();
     }
-    std::string Take() {
-        std::string out = log;
-        log.clear();
-        if (!out.empty()) out.pop_back();
-        return out;
-    }
+    std::string Take() { return log.Take(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) m.Update(kFrame);
     }
@@ -48,7 +44,7 @@ struct Machine {
     }
 
     DollMechineModel m;
-    std::string log;
+    HookLog log;
     std::optional<int> egg;
     bool display = true;
 };

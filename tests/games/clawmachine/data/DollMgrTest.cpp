@@ -18,9 +18,11 @@ using doll_fixture::Skin;
 // What the catch events said, as text: "doll 11", "doll 11 owned", "item 20003 x7".
 struct Prizes {
     explicit Prizes(DollMgr& mgr) {
-        mgr.OnCatchDoll.Add(
-            [this](DollMgr::DollPtr d, bool owned) { said.push_back("doll " + std::to_string(d->id) + (owned ? " owned" : "")); });
-        mgr.OnCatchItem.Add([this](int id, int n) { said.push_back("item " + std::to_string(id) + " x" + std::to_string(n)); });
+        mgr.OnCatchDoll.Add([this](DollMgr::DollPtr d, bool owned) {
+            said.push_back("doll " + std::to_string(d->id) + (owned ? " owned" : ""));
+        });
+        mgr.OnCatchItem.Add(
+            [this](int id, int n) { said.push_back("item " + std::to_string(id) + " x" + std::to_string(n)); });
     }
     std::vector<std::string> said;
 };
@@ -185,8 +187,8 @@ TEST_F(DollMgrTest, BrokenTables) {
         SCOPED_TRACE(c.what);
         std::string mechines = doll_fixture::kMechines;
         if (c.mechineEggs) {
-            mechines = std::string(R"({"list":[{"id":1,"freshTime":1800,"fresh_count":4,"eggs":")") + c.mechineEggs +
-                       "\"}]}";
+            mechines =
+                std::string(R"({"list":[{"id":1,"freshTime":1800,"fresh_count":4,"eggs":")") + c.mechineEggs + "\"}]}";
         }
         Restart();
         Tables(doll_fixture::kDolls, c.eggs ? c.eggs : doll_fixture::kEggs, mechines);

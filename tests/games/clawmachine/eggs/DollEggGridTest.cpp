@@ -18,13 +18,11 @@ TEST(DollEggGridTest, ColumnsAndCentre) {
         bool fellBack;
     };
     const Case cases[] = {
-        {1080, 170, 5, 340, false},  // int(540 - 85) = 455; 910 / 170 = 5
-        {1000, 170, 4, 255, false},
-        {1080, 171, 5, 342, false},  // spaceX / 2 is a whole division
-        {340, 170, 1, 0, false},     // the narrowest zone with a column of its own
-        {339, 170, 1, 0, true},      // narrower: one column, and the caller logs it
-        {0, 170, 1, 0, true},
-        {1080, 0, 1, 0, true},
+        {1080, 170, 5, 340, false},                              // int(540 - 85) = 455; 910 / 170 = 5
+        {1000, 170, 4, 255, false}, {1080, 171, 5, 342, false},  // spaceX / 2 is a whole division
+        {340, 170, 1, 0, false},                                 // the narrowest zone with a column of its own
+        {339, 170, 1, 0, true},                                  // narrower: one column, and the caller logs it
+        {0, 170, 1, 0, true},       {1080, 0, 1, 0, true},
     };
     for (const Case& c : cases) {
         DollEggGrid grid(c.width, c.spaceX);

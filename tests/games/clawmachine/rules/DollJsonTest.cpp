@@ -17,9 +17,8 @@ TEST(DollJsonTest, SaveDataTextAndRoundTrip) {
 
     data.eggs = {{3, {-12.5f, 40.0f}, -7}, {1, {0.1f, 318.76f}, 179}};
     const std::string text = DollJson::WriteSaveData(data);
-    EXPECT_EQ(text,
-              R"({"eggs":[{"eggId":3,"pos":{"x":-12.5,"y":40.0},"rot":-7},)"
-              R"({"eggId":1,"pos":{"x":0.1,"y":318.76},"rot":179}],"prevTime":63880000000})");
+    EXPECT_EQ(text, R"({"eggs":[{"eggId":3,"pos":{"x":-12.5,"y":40.0},"rot":-7},)"
+                    R"({"eggId":1,"pos":{"x":0.1,"y":318.76},"rot":179}],"prevTime":63880000000})");
     std::string error;
     auto back = DollJson::ReadSaveData(text, error);
     ASSERT_TRUE(back) << error;
