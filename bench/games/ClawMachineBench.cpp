@@ -19,10 +19,6 @@ struct Loaded {
     Loaded() {
         SingletonRegistry::ResetForTests();
         harness = std::make_unique<engine::testing::Harness>();
-        auto skin = std::make_shared<OtherGameSkins>();
-        skin->id = 1;
-        skin->ext = R"({"path":"pic/heads","sp":"cat"})";
-        DollMgr::inst().getSkins = [skin](int) { return DollMgr::SkinList{skin}; };
         DollMgr::inst().Init();
         engine::Random::InitState(1);
     }

@@ -1,7 +1,16 @@
 #include "games/clawmachine/claw/DollMechineModel.h"
 
-DollMechineModel::DollMechineModel() {
-    clamp.OnEnterState = [this](DollClampState state) { OnClampState(state); };
+DollMechineModel::DollMechineModel(DollClampModel& clampModel) : clamp(clampModel) {
+    // The claw's own handler (if any) runs first, so the machine sees the claw's steps done.
+    clawOwnHandler_ = std::move(clamp.OnEnterState);
+    clamp.OnEnterState = [this](DollClampState state) {
+        if (clawOwnHandler_) clawOwnHandler_(state);
+        OnClampState(state);
+    };
+}
+
+DollMechineModel::~DollMechineModel() {
+    clamp.OnEnterState = std::move(clawOwnHandler_);
 }
 
 void DollMechineModel::LeverMove(float offsetX) {

@@ -9,11 +9,14 @@
 
 class DollMechineModel {
 public:
-    DollMechineModel();
+    // The claw's model stays the claw's; the machine's handler runs after the claw's own state callback, which
+    // gets back its place when the machine goes.
+    explicit DollMechineModel(DollClampModel& clampModel);
+    ~DollMechineModel();
     DollMechineModel(const DollMechineModel&) = delete;
     DollMechineModel& operator=(const DollMechineModel&) = delete;
 
-    DollClampModel clamp;
+    DollClampModel& clamp;
     float produceTime = 2;  // seconds the machine stays locked after a refill
 
     // On each claw state entry, in this order: OnScreenCtrl (blocked = !CanCtrl), OnLeverEnabled (true on Idle,
@@ -48,6 +51,7 @@ private:
         if (OnScreenCtrl) OnScreenCtrl(!CanCtrl());
     }
 
+    std::function<void(DollClampState)> clawOwnHandler_;
     double lockLeft_ = 0;
     bool leverEnabled_ = true;
 };

@@ -10,6 +10,8 @@
 #include "engine/storage/Prefs.h"
 #include "games/clawmachine/rules/DollJson.h"
 #include "games/clawmachine/rules/DollRateDraw.h"
+#include "hub/catalogue/ItemMgrWrap.h"
+#include "hub/skins/OtherGameSkinMgr.h"
 
 namespace {
 
@@ -100,12 +102,7 @@ void DollMgr::LoadMechines() {
 }
 
 void DollMgr::LoadHeadSkins() {
-    SkinList skins;
-    if (getSkins) {
-        skins = getSkins(headSkinGroup);
-    } else {
-        engine::LogError("DollMgr: no skin catalogue set; the claw has no head skins");
-    }
+    const SkinList skins = OtherGameSkinMgr::inst().GetSkins(headSkinGroup);
     for (const auto& skin : skins) {
         if (!skin) continue;
         std::string error;
@@ -261,11 +258,7 @@ bool DollMgr::IsUnlockDoll(int dollId) const {
 
 void DollMgr::DollTransferItem(const DollPtr& doll) {
     if (!doll) return;
-    if (!addItem) {
-        engine::LogError(engine::Concat("DollMgr: no item routing set; the transfer of doll ", doll->id, " is lost"));
-        return;
-    }
-    addItem(doll->transfer_item, doll->transfer_val);
+    ItemMgrWrap::AddItem(doll->transfer_item, doll->transfer_val);
 }
 
 const DollHeadSpriteData* DollMgr::GetHeadSpriteData(int id) const {

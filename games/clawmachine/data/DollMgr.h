@@ -10,7 +10,6 @@
 // `ext`, an empty claw-head skin group) is logged and gives no prize.
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -44,11 +43,6 @@ public:
     static constexpr std::string_view HEAD_SKIN = "DOLL_HEAD_SKIN";
     static constexpr int headSkinGroup = 101;
     static constexpr int kCoinItem = 20003;  // the claw-machine coin currency, DollCoin
-
-    // Filled by the wiring before Init: the skin rows of a group (the hub's skin catalogue) and the credit of an
-    // item (the hub's item routing). Unset, the claw has no head skins and transfers credit nothing (logged).
-    std::function<SkinList(int group)> getSkins;
-    std::function<void(int id, int count)> addItem;
 
     std::vector<int> catchDolls;  // owned doll ids, in the order they were won
     std::map<int, std::vector<DollPtr>> dollByGroup;

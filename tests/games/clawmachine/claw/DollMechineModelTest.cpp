@@ -43,7 +43,8 @@ struct Machine {
         ASSERT_EQ(m.clamp.state(), target);
     }
 
-    DollMechineModel m;
+    DollClampModel clamp;
+    DollMechineModel m{clamp};
     HookLog log;
     std::optional<int> egg;
     bool display = true;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/entry/SingletonRegistry.h"
@@ -39,6 +40,7 @@ inline const engine::WallClock::Clock::time_point kDeviceNow{std::chrono::second
 inline std::shared_ptr<OtherGameSkins> Skin(int id, const std::string& ext, int price = 0) {
     auto skin = std::make_shared<OtherGameSkins>();
     skin->id = id;
+    skin->key = "DOLL_HEAD_" + std::to_string(id);
     skin->group = DollMgr::headSkinGroup;
     skin->unlock_item = 20003;
     skin->unlock_value = price;
@@ -80,9 +82,18 @@ protected:
         Write("DollMechine", mechines);
     }
 
-    DollMgr& Init(DollMgr::SkinList skins = DefaultSkins()) {
+    // The skins become "table/OtherGameSkins", which the hub's skin catalogue reads.
+    DollMgr& Init(const DollMgr::SkinList& skins = DefaultSkins()) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const auto& skin : skins)
+            list.push_back({{"id", skin->id},
+                            {"unlock_item", skin->unlock_item},
+                            {"unlock_value", skin->unlock_value},
+                            {"group", skin->group},
+                            {"key", skin->key},
+                            {"ext", skin->ext}});
+        Write("OtherGameSkins", nlohmann::json{{"list", list}}.dump());
         DollMgr& mgr = DollMgr::inst();
-        mgr.getSkins = [skins](int group) { return group == DollMgr::headSkinGroup ? skins : DollMgr::SkinList{}; };
         mgr.Init();
         return mgr;
     }

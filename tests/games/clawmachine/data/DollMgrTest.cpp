@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Random.h"
+#include "core/economy/MoneyManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/LogCapture.h"
 #include "tests/games/clawmachine/data/DollFixture.h"
@@ -145,19 +146,15 @@ TEST_F(DollMgrTest, AnOwnedDollAgain) {
     EXPECT_EQ(mgr.catchDolls, std::vector<int>{21});  // no AddDoll for it
     EXPECT_EQ(unlocked.size(), 1u);
 
-    std::vector<std::pair<int, int>> credited;
-    mgr.addItem = [&](int id, int n) { credited.emplace_back(id, n); };
+    // The transfer goes through the hub's item routing: claw coins, saved at once.
     mgr.DollTransferItem(mgr.dollById.at(21));
     mgr.DollTransferItem(nullptr);
-    EXPECT_EQ(credited, (std::vector<std::pair<int, int>>{{20003, 5}}));
+    EXPECT_EQ(MoneyManager::inst().GetMoney(MoneyManager::DollCoin), 5);
 
     engine::testing::LogCapture log;
     mgr.CatchDoll(99);
-    mgr.addItem = nullptr;
-    mgr.DollTransferItem(mgr.dollById.at(21));
     EXPECT_EQ(prizes.said.size(), 2u);
     EXPECT_TRUE(log.HasError("doll 99"));
-    EXPECT_TRUE(log.HasError("no item routing"));
 }
 
 // Every limit the draws rely on, broken: logged, and no prize.

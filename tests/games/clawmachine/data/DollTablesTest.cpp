@@ -49,10 +49,6 @@ private:
 TEST_F(DollTablesTest, PackagedTablesHoldTogether) {
     engine::testing::LogCapture log;
     DollMgr& mgr = DollMgr::inst();
-    auto skin = std::make_shared<OtherGameSkins>();
-    skin->id = 1;
-    skin->ext = R"({"path":"pic/heads","sp":"cat"})";
-    mgr.getSkins = [skin](int) { return DollMgr::SkinList{skin}; };
     mgr.Init();
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
 
