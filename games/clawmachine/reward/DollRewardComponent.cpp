@@ -214,8 +214,8 @@ void DollRewardComponent::OnCatchDoll(DollMgr::DollPtr prize, bool owned) {
     isTransfer = owned;
     dollData = prize;
     if (AutoIconSizeComponentOG* image = doll.Get()) {
+        image->gameObject()->SetActive(true);  // awake first: the fit reads the box it finds then
         image->SetSprite(SpriteAtlaTool::LoadSprite(prize->path, prize->spName));
-        image->gameObject()->SetActive(true);
     }
     if (ZinTweenScale* grow = twScaleDoll.Get()) {
         grow->from = {0, 0, 1};
@@ -276,8 +276,8 @@ void DollRewardComponent::OnCatchItem(int id, int count) {
 
 void DollRewardComponent::ItemPart(int id, int count) {
     if (AutoIconSizeComponentOG* image = item.Get()) {
-        image->SetSprite(AssetsManager::inst().Load<engine::Sprite>(ItemManager::GetIcon(id)));
         image->gameObject()->SetActive(true);
+        image->SetSprite(AssetsManager::inst().Load<engine::Sprite>(ItemManager::GetIcon(id)));
     }
     itemValue = count;
     itemId = id;
