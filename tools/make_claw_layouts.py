@@ -258,7 +258,8 @@ GAP = 14
 
 def collection_item():
     p = "list/content/item/"
-    return node("item", [rect((0, 1), CELL, (0, 0), (0, 1)),
+    # Centred on the cell the list's layout gives it, from the content's top-left corner.
+    return node("item", [rect((0, 1), CELL, (0, 0)),
                          {"type": "DollCollectionListItem", "icon": p + "icon", "icon2": p + "icon2",
                           "shadow": p + "shadow"}], [
         node("bg", [stretch(), image("panel_inner", sliced=True)]),
@@ -276,10 +277,13 @@ def collection_item():
 
 def dollcollectionwindow():
     width = COLUMNS * CELL[0] + (COLUMNS - 1) * GAP
-    content = node("content", [rect((0.5, 1), (width, 0), (0, 0), (0.5, 1)),
+    content = node("content", [rect((0, 1), (width, 0), (0, 0), (0, 1)),
                                {"type": "ZinListViewPlusLayout", "cellSize": list(CELL), "spacing": [GAP, GAP],
                                 "rowColCount": COLUMNS}], [collection_item()])
-    lst = node("list", [rect((0.5, 0), (width, -TOP - 60), (0, -(TOP + 20) / 2 + 20), anchor_max=(0.5, 1)),
+    top_gap, bottom_gap = TOP + 20, 20
+    # Pivot top-left: the list puts its content back at its own origin.
+    lst = node("list", [rect((0.5, 0), (width, -(top_gap + bottom_gap)), (-width / 2, -top_gap), (0, 1),
+                             anchor_max=(0.5, 1)),
                         image(color=[1, 1, 1, 0.01]), {"type": "RectMask2D"},
                         {"type": "ScrollRect", "content": "list/content", "horizontal": False, "vertical": True,
                          "movementType": 1, "inertia": True},
@@ -288,8 +292,8 @@ def dollcollectionwindow():
     top = node("top", [stretch()], [
         node("title", [rect((0.5, 1), (700, 90), (0, -78))] + label("我的娃娃", 58)),
         round_button("btnCloseR", (1, 1), (-72, -78), "btn_round_red", "icon_close", 110),
-        node("hint", [rect((0.5, 1), (940, 90), (0, -185)), image("tip_pill", [1, 1, 1, 0.85], sliced=True)], [
-            node("hintTxt", [stretch(16)] + label("集齐所有娃娃吧！抓到已有的娃娃会变成游戏币", 32)),
+        node("hint", [rect((0.5, 1), (940, 110), (0, -190)), image("panel_inner", sliced=True)], [
+            node("hintTxt", [stretch(14)] + label("集齐所有娃娃吧！抓到已有的娃娃会变成游戏币", 30)),
         ]),
     ])
     return node("dollcollectionwindow", [stretch(), image(color="#F3E8FF")], [
@@ -310,7 +314,7 @@ HEAD_CELL = (240, 290)
 
 
 def head_item():
-    p = "tw/bg/listHead/content/item/"
+    p = "tw/bg/listHead/item/"
     return node("item", [rect((0.5, 0.5), HEAD_CELL),
                          {"type": "DollHeadListItem", "icon": p + "icon", "selected": p + "selected",
                           "lockGo": p + "lockGo", "itemIcon": p + "lockGo/price/itemIcon",

@@ -34,9 +34,11 @@ void DollHeadListItem::SetData(const std::any& datum) {
         engine::LogError(engine::Concat("Error,skinId = ", skin->id));
     }
     if (engine::Text* count = txtCount.Get()) count->SetText("x" + std::to_string(skin->unlock_value));
-    if (AutoIconSizeComponentOG* price = itemIcon.Get())
-        price->SetSprite(AssetsManager::inst().Load<engine::Sprite>(ItemManager::GetIcon(skin->unlock_item)));
     FreshLock();
+    // The price shows only on the lock (its fit needs the lock shown).
+    AutoIconSizeComponentOG* price = itemIcon.Get();
+    if (price && price->gameObject()->activeInHierarchy())
+        price->SetSprite(AssetsManager::inst().Load<engine::Sprite>(ItemManager::GetIcon(skin->unlock_item)));
 }
 
 void DollHeadListItem::SetSelected(bool on) {

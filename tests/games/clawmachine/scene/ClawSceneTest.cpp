@@ -1,5 +1,7 @@
 #include "tests/games/clawmachine/ClawSceneFixture.h"
 
+#include "engine/testing/UiDriver.h"
+
 namespace {
 
 using claw_scene::ClawSceneFixture;
@@ -15,6 +17,16 @@ TEST_F(ClawSceneTest, Look) {
     Shot("claw_fresh.png");
     harness->StepSeconds(3.0);
     Shot("claw_settled.png");
+    DollMgr::inst().AddDoll(1);
+    DollMgr::inst().AddDoll(18);
+    ASSERT_TRUE(Tap(std::string(claw_scene::kWindow) + "/top2/topPar/btnBg"));
+    harness->StepSeconds(0.5);
+    Shot("claw_collection.png");
+    Back();
+    harness->StepSeconds(0.5);
+    ASSERT_TRUE(Tap(std::string(claw_scene::kWindow) + "/top2/topPar/btnHead"));
+    harness->StepSeconds(0.5);
+    Shot("claw_heads.png");
 }
 
 }  // namespace
