@@ -1,16 +1,24 @@
 // Goals: a refill draw (12 eggs of machine 1) and an egg opening under 5 µs; a machine save (12 eggs written
-// to the SQLite preferences file) under 1 ms. All on the packaged tables.
+// to the SQLite preferences file) under 1 ms. All on the packaged tables. In the machine of the packaged
+// template: a physics step while 15 eggs settle under 0.2 ms; a whole frame of the claw window at 1080 x 1920
+// on the software renderer while 12 eggs settle under 8 ms of CPU.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "core/entry/ProjectEntry.h"
 #include "core/entry/SingletonRegistry.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/scene/GameObject.h"
 #include "engine/base/Random.h"
 #include "engine/testing/Harness.h"
 #include "games/clawmachine/data/DollMgr.h"
+#include "games/clawmachine/claw/DollMechineComponent.h"
+#include "games/clawmachine/eggs/DollEggFactor.h"
 #include "games/clawmachine/eggs/DollEggGrid.h"
+#include "games/clawmachine/windows/CatchDollWindow.h"
 
 namespace {
 
@@ -67,6 +75,84 @@ void BM_MachineSave(benchmark::State& state) {
     state.SetLabel("goal < 1 ms");
 }
 BENCHMARK(BM_MachineSave)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+
+// The claw window on machine 1, portrait at 1080 x 1920, its eggs falling from a fresh refill.
+struct OnScreen {
+    explicit OnScreen(int eggs) {
+        SingletonRegistry::ResetForTests();
+        engine::testing::HarnessOptions options;
+        options.logLevel = engine::LogLevel::Error;
+        harness = std::make_unique<engine::testing::Harness>(options);
+        engine::Random::InitState(1);
+        engine::GameObject::Create("entry")->AddComponent<ProjectEntry>();
+        harness->Step(1);
+        DollMgr::inst().Init();
+        DollMgr::inst().GetMechine(1)->fresh_count = eggs;
+        CatchDollWindow::inst()->SetDataAndShow(1);
+        harness->StepSeconds(0.5);
+    }
+    ~OnScreen() {
+        harness.reset();
+        SingletonRegistry::ResetForTests();
+    }
+    DollEggFactor* factor() const {
+        CatchDollWindow* w = CatchDollWindow::inst();
+        DollMechineComponent* m = w ? w->mechine.Get() : nullptr;
+        return m ? m->factor.Get() : nullptr;
+    }
+    // A new set of eggs at the top of their fall.
+    void Refill() const {
+        DollMgr::inst().GetMechineSaveData(1)->prevTime = 0;
+        factor()->SetEggDatas(1);
+    }
+    std::unique_ptr<engine::testing::Harness> harness;
+};
+
+void BM_PhysicsStep15Eggs(benchmark::State& state) {
+    OnScreen screen(15);
+    if (!screen.factor() || screen.factor()->eggsScene.size() != 15u) {
+        state.SkipWithError("no machine with 15 eggs");
+        return;
+    }
+    engine::Physics2D::SetAutoSimulation(false);
+    screen.Refill();
+    int steps = 0;
+    for (auto _ : state) {
+        engine::Physics2D::Simulate(0.02f);
+        // Only the settling is measured: new eggs before they come to rest.
+        if (++steps == 60) {
+            state.PauseTiming();
+            screen.Refill();
+            steps = 0;
+            state.ResumeTiming();
+        }
+    }
+    engine::Physics2D::SetAutoSimulation(true);
+    state.SetLabel("goal < 0.2 ms");
+}
+BENCHMARK(BM_PhysicsStep15Eggs)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameWhileEggsSettle(benchmark::State& state) {
+    OnScreen screen(12);
+    if (!screen.factor() || screen.factor()->eggsScene.size() != 12u) {
+        state.SkipWithError("no machine with 12 eggs");
+        return;
+    }
+    screen.Refill();
+    int frames = 0;
+    for (auto _ : state) {
+        screen.harness->Step();
+        if (++frames == 90) {
+            state.PauseTiming();
+            screen.Refill();
+            frames = 0;
+            state.ResumeTiming();
+        }
+    }
+    state.SetLabel("goal < 8 ms CPU");
+}
+BENCHMARK(BM_FrameWhileEggsSettle)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -196,33 +196,47 @@ std::shared_ptr<DollEggData> DollMgr::GetEgg(int eggId) {
     return it == dollEggDatas.end() ? nullptr : it->second;
 }
 
-void DollMgr::CatchEgg(int eggId) {
+std::optional<DollMgr::Prize> DollMgr::DrawEgg(int eggId) {
     auto egg = GetEgg(eggId);
     if (!egg) {
         engine::LogError(engine::Concat("DollMgr: egg ", eggId, " is not in table/DollEgg; no prize"));
-        return;
+        return std::nullopt;
     }
     if (egg->groupRate.empty()) {
         engine::LogError(engine::Concat("DollMgr: egg ", eggId, " has no groups; no prize"));
-        return;
+        return std::nullopt;
     }
     const int r = engine::Random::Range(0, DollRateDraw::LastRunningSum(egg->groupRate));
     auto group = DollRateDraw::PickFirstAtLeast(egg->groupRate, r);
     if (!group) {
         engine::LogError("Error!没有找到组");
-        return;
+        return std::nullopt;
     }
+    Prize prize;
     if (*group == 0) {
-        CatchItem(kCoinItem, engine::Random::Range(5, 10));
-        return;
+        prize.itemId = kCoinItem;
+        prize.count = engine::Random::Range(5, 10);
+        return prize;
     }
     auto dolls = dollByGroup.find(*group);
     if (dolls == dollByGroup.end() || dolls->second.empty()) {
         engine::LogError(engine::Concat("DollMgr: group ", *group, " of egg ", eggId, " has no dolls; no prize"));
-        return;
+        return std::nullopt;
     }
     const auto& list = dolls->second;
-    CatchDoll(list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))]);
+    prize.doll = list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
+    prize.owned = IsUnlockDoll(prize.doll->id);
+    return prize;
+}
+
+void DollMgr::CatchEgg(int eggId) {
+    auto prize = DrawEgg(eggId);
+    if (!prize) return;
+    if (prize->doll) {
+        CatchDoll(prize->doll);
+    } else {
+        CatchItem(prize->itemId, prize->count);
+    }
 }
 
 void DollMgr::CatchDoll(const DollPtr& doll) {

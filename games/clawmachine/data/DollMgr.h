@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -82,6 +83,15 @@ public:
     // The egg ids of one refill, in drawing order with repeats.
     std::vector<int> ProduceEggs(const std::shared_ptr<DollMechine>& mechine);
     std::shared_ptr<DollEggData> GetEgg(int eggId);
+    // What an opened egg holds: a doll (and whether it is owned already), or itemId x count.
+    struct Prize {
+        DollPtr doll;
+        bool owned = false;
+        int itemId = 0;
+        int count = 0;
+    };
+    // The prize of an egg drawn by its group rates; none (logged) for a broken table.
+    std::optional<Prize> DrawEgg(int eggId);
     // Opens an egg: raises OnCatchItem (coins) or OnCatchDoll with its prize.
     void CatchEgg(int eggId);
     void CatchDoll(const DollPtr& doll);

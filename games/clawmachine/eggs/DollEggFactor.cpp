@@ -146,7 +146,9 @@ std::vector<DollMechineEggData> DollEggFactor::GetEggDatas() const {
         DollMechineEggData data;
         data.eggId = egg->id;
         data.pos = {p.x, p.y};
-        data.rot = static_cast<int>(std::trunc(egg->transform()->localEulerAngles().z));
+        // Whole degrees toward zero, past the rounding noise of the rotation, so a restored angle saves as itself.
+        const float z = egg->transform()->localEulerAngles().z;
+        data.rot = static_cast<int>(std::trunc(std::round(z * 1000.0f) / 1000.0f));
         list.push_back(data);
     }
     return list;

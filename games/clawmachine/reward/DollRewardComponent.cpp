@@ -234,7 +234,11 @@ void DollRewardComponent::OnCatchDoll(DollMgr::DollPtr prize, bool owned) {
 }
 
 void DollRewardComponent::WaitEnd() {
-    if (!showing_ || !dollData) return;
+    if (!showing_) return;
+    if (!dollData) {
+        Abandon("the doll on show is gone");
+        return;
+    }
     ZinTweenScale* shrink = twScaleDoll.Get();
     if (isTransfer) {
         engine::Ref<DollRewardComponent> self(this);
@@ -351,7 +355,16 @@ void DollRewardComponent::Abandon(const std::string& why) {
 
 void DollRewardComponent::FinishNow(bool destroying) {
     if (!showing_) return;
-    if (!prizeArrived_ && !endPending_ && eggData) DollMgr::inst().CatchEgg(eggData->id);
+    // The egg opened here and now: a display that is going no longer hears DollMgr's events.
+    if (!prizeArrived_ && !endPending_ && eggData) {
+        if (auto prize = DollMgr::inst().DrawEgg(eggData->id)) {
+            prizeArrived_ = true;
+            dollData = prize->doll;
+            isTransfer = prize->owned;
+            itemId = prize->itemId;
+            itemValue = prize->count;
+        }
+    }
     if (prizeArrived_) Credit();
     EndShow(destroying);
 }

@@ -35,6 +35,7 @@
 #include "games/clawmachine/rules/DollRateDraw.h"
 #include "games/clawmachine/windows/CatchDollWindow.h"
 #include "hub/catalogue/OtherGameMgr.h"
+#include "hub/lists/CommonGameGroupWindow.h"
 #include "hub/morefun/MoreFunWindow.h"
 #include "hub/windows/ExitGameWindow.h"
 #include "core/utils/UtilsTime.h"
@@ -89,8 +90,11 @@ protected:
             MoreFunWindow::inst()->SetDataAndShow("");
             harness->StepSeconds(0.6);
         }
-        ASSERT_TRUE(Tap("UIEngine/windows/morefunwindow/tw/bg/groups/group4"));
-        harness->StepSeconds(0.6);
+        // Back from the game the group's list is still open.
+        if (!WindowManager::inst().IsWindowShowing<CommonGameGroupWindow>()) {
+            ASSERT_TRUE(Tap("UIEngine/windows/morefunwindow/tw/bg/groups/group4"));
+            harness->StepSeconds(0.6);
+        }
         const auto& games = OtherGameMgr::inst().groupsGames[OtherGameGroupType::CasualGameGroup];
         int row = -1;
         for (std::size_t i = 0; i < games.size(); ++i)
@@ -123,12 +127,26 @@ protected:
         record.eggs = eggs;
         record.prevTime = prevTime != 0 ? prevTime : UtilsTime::GetNowSecond();
         engine::Prefs::SetString("DOLL_MECHINE_DATA_1", DollJson::WriteSaveData(record));
+        // DollMgr reads the store once; after that its record is the one an opening finds.
+        if (DollMgr::inst().isInit)
+            if (auto held = DollMgr::inst().GetMechineSaveData(1)) *held = record;
     }
     // Eggs of one kind lying on the floor at these x (spawner space).
     static std::vector<DollMechineEggData> FloorEggs(int eggId, const std::vector<float>& xs) {
         std::vector<DollMechineEggData> eggs;
         for (float x : xs) eggs.push_back({eggId, {x, kFloorY}, 0});
         return eggs;
+    }
+    // Eggs lying where the expected ones lie, give or take what the physics moves them in settling.
+    static void ExpectEggsAt(const std::vector<DollMechineEggData>& actual,
+                             const std::vector<DollMechineEggData>& expected, float tolerance = 3) {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(actual[i].eggId, expected[i].eggId) << "egg " << i;
+            EXPECT_NEAR(actual[i].pos.x, expected[i].pos.x, tolerance) << "egg " << i;
+            EXPECT_NEAR(actual[i].pos.y, expected[i].pos.y, tolerance) << "egg " << i;
+            EXPECT_NEAR(actual[i].rot, expected[i].rot, tolerance) << "egg " << i;
+        }
     }
     static DollMechineSaveData StoredRecord() {
         std::string error;
