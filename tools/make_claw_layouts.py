@@ -86,7 +86,8 @@ def claw(anchor):
 
 
 def controls():
-    lever = node("lever", [place(-300, -25, (320, 380)), image(color=[1, 1, 1, 0]),
+    # The hit area ends at the machine's bottom edge, which may be the screen's.
+    lever = node("lever", [place(-300, -25, (320, 360)), image(color=[1, 1, 1, 0]),
                            {"type": "GameConsoleJoy", "joyObj": "panel/lever/stick", "sensitivity": 24,
                             "joyRotateRange": 15, "OnlyHorizion": True}], [
         node("base", sprite(M + "lever_base", (240, 120), (0, -70))),
@@ -151,6 +152,7 @@ def egg(n):
 # ---- the game window ----
 
 TOP = 270  # the top bar's height
+BOTTOM = 24  # the machine's least gap to the bottom edge
 
 
 def money_counter(path):
@@ -235,7 +237,7 @@ def catchdollwindow():
     ])
     return node("catchdollwindow", [stretch(), image(color=BG), {"type": "ZinPanel"}], [
         node("bg", [stretch()], [node("bg", [stretch(), image(color=BG, raycast=False)], dots)]),
-        node("mechineParent", [rect((0, 0), (0, -TOP - 10), (0, -(TOP + 10) / 2), anchor_max=(1, 1)),
+        node("mechineParent", [rect((0, 0), (0, -TOP - 10 - BOTTOM), (0, (BOTTOM - TOP - 10) / 2), anchor_max=(1, 1)),
                                {"type": "DollMechineFit", "designSize": list(DESIGN)}]),
         node("top2", [stretch()], [
             node("topPar", [rect((0, 1), (0, TOP), (0, 0), (0.5, 1), anchor_max=(1, 1))], [

@@ -133,5 +133,13 @@ TEST_F(Regeneration, WindowLayoutsMatchTheCommittedOnes) {
     ExpectSame({"settingwindow.json", "achievementwindow.json"});
 }
 
+TEST_F(Regeneration, ClawMachineLayoutsMatchTheCommittedOnes) {
+    if (!HasProgram("python3")) GTEST_SKIP() << "python3 is not installed";
+    Run("python3 tools/make_claw_layouts.py --out '" + out_.string() + "'");
+    ExpectSame({"catchdollwindow.json", "dollcollectionwindow.json", "dollheadselectwindow.json",
+                "clawmachine/mechine1.json", "clawmachine/egg1.json", "clawmachine/egg2.json", "clawmachine/egg3.json",
+                "clawmachine/egg4.json"});
+}
+
 }  // namespace
 }  // namespace content_test

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "engine/gui/RectTransform.h"
@@ -22,6 +23,8 @@ struct ScreenSize {
     int height;
     const char* name;
 };
+
+void PrintTo(const ScreenSize& size, std::ostream* out) { *out << size.name; }
 
 engine::testing::HarnessOptions Sized(const ScreenSize& size) {
     engine::testing::HarnessOptions options;
