@@ -5,18 +5,16 @@ template "clawmachine/mechine1" and the four egg templates "clawmachine/egg1".."
 keys, pictures come from the packaged sheets. Running it again gives the same files.
   tools/make_claw_layouts.py [--out DIR]"""
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_layouts import INK, WHITE, DIM, image, label, node, rect, round_button, stretch, text  # noqa: E402
+from make_layouts import (INK, WHITE, DIM, image, label, node, rect, round_button, stretch, text,  # noqa: E402
+                          write_layouts)
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 M = "clawmachine/machine/"
 HEADS = "clawmachine/heads/"
 BG = "#FFE4F1"
-DEEP = "#8E63D9"
 
 # ---- the machine (its own units: 1080 x 1560, origin at its centre, y up) ----
 
@@ -367,20 +365,7 @@ LAYOUTS.update({"clawmachine/egg%d" % n: (lambda n=n: egg(n)) for n in range(1, 
 
 
 def main(argv):
-    out = os.path.join(ROOT, "content")
-    if len(argv) == 2 and argv[0] == "--out":
-        out = argv[1]
-    elif argv:
-        print(__doc__.strip().splitlines()[-1].strip(), file=sys.stderr)
-        return 2
-    for name, make in LAYOUTS.items():
-        path = os.path.join(out, name + ".json")
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            json.dump(make(), f, ensure_ascii=False, indent=1)
-            f.write("\n")
-    print("make_claw_layouts: wrote %d layouts to %s" % (len(LAYOUTS), out))
-    return 0
+    return write_layouts("make_claw_layouts", __doc__, LAYOUTS, argv)
 
 
 if __name__ == "__main__":

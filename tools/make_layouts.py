@@ -585,20 +585,27 @@ def achievementwindow():
 LAYOUTS.update({"settingwindow": settingwindow, "achievementwindow": achievementwindow})
 
 
-def main(argv):
+def write_layouts(tool, usage, layouts, argv):
+    """The command line of a layout tool: writes each layout (name -> maker) as <out>/<name>.json, out being
+    content/ or the folder after --out."""
     out = os.path.join(ROOT, "content")
     if len(argv) == 2 and argv[0] == "--out":
         out = argv[1]
     elif argv:
-        print(__doc__.strip().splitlines()[-1].strip(), file=sys.stderr)
+        print(usage.strip().splitlines()[-1].strip(), file=sys.stderr)
         return 2
-    os.makedirs(out, exist_ok=True)
-    for name, make in LAYOUTS.items():
-        with open(os.path.join(out, name + ".json"), "w", encoding="utf-8") as f:
+    for name, make in layouts.items():
+        path = os.path.join(out, name + ".json")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
             json.dump(make(), f, ensure_ascii=False, indent=1)
             f.write("\n")
-    print("make_layouts: wrote %d layouts to %s" % (len(LAYOUTS), out))
+    print("%s: wrote %d layouts to %s" % (tool, len(layouts), out))
     return 0
+
+
+def main(argv):
+    return write_layouts("make_layouts", __doc__, LAYOUTS, argv)
 
 
 if __name__ == "__main__":
