@@ -41,6 +41,14 @@ def sprite(name, size, pos=(0, 0), sliced=False, pivot=(0.5, 0.5), color=None, e
     return comps + (extra or [])
 
 
+def border(comps):
+    """A sliced picture drawn without its middle."""
+    for c in comps:
+        if c.get("type") == "Image":
+            c["fillCenter"] = False
+    return comps
+
+
 def claw(anchor):
     body = "glass/claw/body/"
     swing = node("swing", [place(0, 0, (220, 150)),
@@ -131,7 +139,8 @@ def mechine1():
                           image(M + "rail", sliced=True, raycast=False)]),
         ]),
         node("shine", sprite(M + "shine", (gw - 60, gh - 60), (0, (top + bottom) / 2))),
-        node("frame", sprite(M + "frame", (1060, 1060), (0, 170), sliced=True)),
+        # A border only: its empty middle is not drawn.
+        node("frame", border(sprite(M + "frame", (1060, 1060), (0, 170), sliced=True))),
         node("sign", sprite(M + "sign", (820, 205), (0, 688))),
         controls(),
     ])

@@ -2,6 +2,9 @@
 // to the SQLite preferences file) under 1 ms. All on the packaged tables. In the machine of the packaged
 // template: a physics step while 15 eggs settle under 0.2 ms; a whole frame of the claw window at 1080 x 1920
 // on the software renderer while 12 eggs settle under 8 ms of CPU.
+// Measured here (release, a loaded machine): draw 0.27 us, opening 0.06 us, save 20 us, physics step 27 us;
+// the frame 27-33 ms, over its goal: nearly all of it is the software renderer's blending of the machine's
+// large pictures (glass, shine, panel, sign; ~5 ms of it the eggs' rotated copies).
 
 #include <benchmark/benchmark.h>
 
@@ -96,16 +99,16 @@ struct OnScreen {
         harness.reset();
         SingletonRegistry::ResetForTests();
     }
-    DollEggFactor* factor() const {
+    DollMechineComponent* machine() const {
         CatchDollWindow* w = CatchDollWindow::inst();
-        DollMechineComponent* m = w ? w->mechine.Get() : nullptr;
+        return w ? w->mechine.Get() : nullptr;
+    }
+    DollEggFactor* factor() const {
+        DollMechineComponent* m = machine();
         return m ? m->factor.Get() : nullptr;
     }
-    // A new set of eggs at the top of their fall.
-    void Refill() const {
-        DollMgr::inst().GetMechineSaveData(1)->prevTime = 0;
-        factor()->SetEggDatas(1);
-    }
+    // A new set of eggs at the top of their fall: the paid refill.
+    void Refill() const { machine()->FreshMechine(); }
     std::unique_ptr<engine::testing::Harness> harness;
 };
 

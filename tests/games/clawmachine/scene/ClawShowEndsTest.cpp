@@ -42,11 +42,13 @@ protected:
 // A show that cannot go on, by what breaks it.
 enum class Broken { EggWithoutPrize, EggWithoutGroups, GroupWithoutDolls, DollOnShowGone, OwnedDollGoneBeforeTransfer };
 
-std::string BrokenName(const ::testing::TestParamInfo<Broken>& info) {
+const char* NameOf(Broken broken) {
     static const char* const kNames[] = {"EggWithoutPrize", "EggWithoutGroups", "GroupWithoutDolls", "DollOnShowGone",
                                          "OwnedDollGoneBeforeTransfer"};
-    return kNames[static_cast<int>(info.param)];
+    return kNames[static_cast<int>(broken)];
 }
+std::string BrokenName(const ::testing::TestParamInfo<Broken>& info) { return NameOf(info.param); }
+void PrintTo(Broken broken, std::ostream* out) { *out << NameOf(broken); }
 
 class ClawBrokenShowTest : public ClawShowEndsTest, public ::testing::WithParamInterface<Broken> {};
 
