@@ -374,7 +374,7 @@ LAYOUTS.update({"clawmachine/egg%d" % n: (lambda n=n: egg(n)) for n in range(1, 
 
 
 def main(argv):
-    return write_layouts("make_claw_layouts", __doc__, LAYOUTS, argv)
+    return write_layouts(LAYOUTS, argv, __doc__, "make_claw_layouts")
 
 
 if __name__ == "__main__":

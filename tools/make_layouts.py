@@ -585,14 +585,14 @@ def achievementwindow():
 LAYOUTS.update({"settingwindow": settingwindow, "achievementwindow": achievementwindow})
 
 
-def write_layouts(tool, usage, layouts, argv):
-    """The command line of a layout tool: writes each layout (name -> maker) as <out>/<name>.json, out being
-    content/ or the folder after --out."""
+def write_layouts(layouts, argv, doc, tool):
+    """Writes each layout as content/<name>.json (or into --out DIR), folders made as needed; the usage line is
+    doc's last line."""
     out = os.path.join(ROOT, "content")
     if len(argv) == 2 and argv[0] == "--out":
         out = argv[1]
     elif argv:
-        print(usage.strip().splitlines()[-1].strip(), file=sys.stderr)
+        print(doc.strip().splitlines()[-1].strip(), file=sys.stderr)
         return 2
     for name, make in layouts.items():
         path = os.path.join(out, name + ".json")
@@ -605,7 +605,7 @@ def write_layouts(tool, usage, layouts, argv):
 
 
 def main(argv):
-    return write_layouts("make_layouts", __doc__, LAYOUTS, argv)
+    return write_layouts(LAYOUTS, argv, __doc__, "make_layouts")
 
 
 if __name__ == "__main__":

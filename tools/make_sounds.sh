@@ -37,6 +37,11 @@ fx_click() { tone "$1" 0.05 "sine 1800-900" fade q 0.001 0.05 0.045; }
 fx_click2() { tone "$1" 0.06 "sine 1100-650 triangle 1100-650" fade l 0.001 0.06 0.058; }
 fx_success() { notes "$1" bell 0.9 1 "0 E5 0.12 A5"; }
 fx_right() { notes "$1" bell 0.7 1 "0 B5 0.07 E6"; }
+# The rising scale of quick right answers: se/0 .. se/7, C major from C5.
+scale_notes=(C5 D5 E5 F5 G5 A5 B5 C6)
+for i in "${!scale_notes[@]}"; do
+  eval "fx_scale$i() { notes \"\$1\" bell 0.6 1 \"0 ${scale_notes[i]}\"; }"
+done
 fx_win_short() {
   notes "$T/a.wav" bell 0.6 1 "0 C5 0.1 E5 0.2 G5"
   notes "$T/b.wav" bell 1.1 1 "0.3 C6 0.3 G5 0.3 E5"

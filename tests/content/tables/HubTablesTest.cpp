@@ -59,7 +59,10 @@ void ExpectPrice(const nlohmann::json& row, const std::set<int>& items, const st
     }
 }
 
-TEST(HubTables, TheCatalogueNamesOnlyWhatExistsAndShipsHidden) {
+// The games that play from the hub; every other row ships hidden until its game is built.
+const std::set<int> kPlayable{6, 7, 8, 9};
+
+TEST(HubTables, TheCatalogueNamesOnlyWhatExistsAndShipsUnbuiltGamesHidden) {
     const auto texts = LanguageKeys();
     const auto icons = Icons();
     const auto items = Ids(Rows("Item"));
@@ -79,7 +82,7 @@ TEST(HubTables, TheCatalogueNamesOnlyWhatExistsAndShipsHidden) {
         const std::string where = "game " + std::to_string(game.at("id").get<int>());
         EXPECT_TRUE(texts.contains(game.at("desc"))) << where;
         EXPECT_TRUE(icons.contains(game.at("icon"))) << where << " " << game.at("icon");
-        EXPECT_EQ(game.at("available"), 0) << where;
+        EXPECT_EQ(game.at("available"), kPlayable.contains(game.at("id").get<int>()) ? 1 : 0) << where;
         EXPECT_TRUE(Ids(groups).contains(game.at("group"))) << where;
         const int task = game.at("taskId");
         EXPECT_TRUE(task == 0 || taskTypes.contains(task)) << where;

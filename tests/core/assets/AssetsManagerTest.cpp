@@ -136,7 +136,9 @@ TEST_F(AssetsManagerTest, LoadSerializableObjAnswersNoneForBadText) {
     for (const auto& c : cases) {
         auto data = AssetsManagerEx::LoadSerializableObj<SpriteGroupsData>(mgr(), c.path);
         EXPECT_EQ(data.has_value(), c.found) << c.path;
-        if (c.logged) EXPECT_TRUE(log.HasError(c.logged)) << c.path;
+        if (c.logged) {
+            EXPECT_TRUE(log.HasError(c.logged)) << c.path;
+        }
     }
     auto data = AssetsManagerEx::LoadSerializableObj<SpriteGroupsData>(mgr(), "groups/abc");
     ASSERT_TRUE(data.has_value());

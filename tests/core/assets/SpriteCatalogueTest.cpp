@@ -39,7 +39,9 @@ TEST_F(SpriteCatalogueTest, CatalogueRowsLaterReplaceEarlier) {
     for (const auto& c : cases) {
         data().Add(c.path);
         EXPECT_EQ(data().sps.size(), 5u) << c.path;
-        if (c.logged) EXPECT_TRUE(log.HasError(c.logged)) << c.path;
+        if (c.logged) {
+            EXPECT_TRUE(log.HasError(c.logged)) << c.path;
+        }
     }
     data().Reset("cat/absent");
     EXPECT_TRUE(data().sps.empty());

@@ -107,7 +107,9 @@ TEST_F(NetParamsExtendsTest, TheRowOfThisAppAndVersionDecides) {
         EXPECT_EQ(answers[0], c.answeredOk);
         EXPECT_EQ(Of(net.data), c.expected);
         EXPECT_EQ(net.isNoNetData, !c.ext.has_value());
-        if (c.ext) EXPECT_EQ(net.data.ext, *c.ext);
+        if (c.ext) {
+            EXPECT_EQ(net.data.ext, *c.ext);
+        }
         EXPECT_EQ(net.extNoVer, c.extNoVer);
     }
     server.Release();

@@ -165,7 +165,9 @@ TEST_F(Mesh, TextIsOneQuadPerPieceInReadingOrder) {
         EXPECT_EQ(v[q * 4].position.x, v[q * 4 + 1].position.x);  // bottom-left under top-left
         EXPECT_LT(v[q * 4].position.y, v[q * 4 + 1].position.y);
         EXPECT_LT(v[q * 4 + 1].position.x, v[q * 4 + 2].position.x);  // top-right right of top-left
-        if (q > 0) EXPECT_GT(v[q * 4].position.x, v[(q - 1) * 4].position.x);
+        if (q > 0) {
+            EXPECT_GT(v[q * 4].position.x, v[(q - 1) * 4].position.x);
+        }
     }
 }
 

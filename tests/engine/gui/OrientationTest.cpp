@@ -54,7 +54,9 @@ TEST(Orientation, RequestsTurnTheSurfaceOnTheNextFrame) {
         // Not at once, as on a phone: the request reads as the orientation, the size waits for the next frame.
         EXPECT_TRUE(Screen::orientationPending());
         EXPECT_EQ(Screen::requestedOrientation(), s.ask);
-        if (s.ask != O::AutoRotation) EXPECT_EQ(Screen::orientation(), s.ask);
+        if (s.ask != O::AutoRotation) {
+            EXPECT_EQ(Screen::orientation(), s.ask);
+        }
         EXPECT_EQ(Screen::width(), beforeW);
         EXPECT_EQ(Screen::height(), beforeH);
         h.Step();

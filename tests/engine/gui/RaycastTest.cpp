@@ -68,7 +68,7 @@ TEST_F(Raycast, LaterSiblingsAndHigherCanvasesAreOnTop) {
 
 TEST_F(Raycast, TargetsGroupsMasksAndTransparentBlockers) {
     Canvas* canvas = MakeCanvas();
-    Image* back = MakeImage("back", canvas->transform(), {0, 0, 800, 800});
+    MakeImage("back", canvas->transform(), {0, 0, 800, 800});
     Image* front = MakeImage("front", canvas->transform(), {0, 0, 400, 400});
     EXPECT_EQ(TopAt({100, 100}), "front");
     // A transparent image still blocks.

@@ -122,7 +122,9 @@ TEST_F(LayoutTest, ErrorsAreLoggedAndTheRestLoads) {
         EXPECT_EQ(static_cast<bool>(go), c.loads) << c.name;
         EXPECT_TRUE(logs.HasError(c.error)) << c.name << ": " << (logs.errors().empty() ? "" : logs.errors()[0]);
         if (go) {
-            if (auto* r = go->GetComponent<Recorder>()) EXPECT_EQ(r->value, 0) << c.name;
+            if (auto* r = go->GetComponent<Recorder>()) {
+                EXPECT_EQ(r->value, 0) << c.name;
+            }
         }
     }
     LogCapture logs;

@@ -50,11 +50,13 @@ protected:
                             ") " + OtherGameMgr::EntryName(entry));
         };
     }
-    // Lists the given games before the catalogue starts (every row ships hidden).
+    // Lists exactly the given games before the catalogue starts, whatever the shipped rows list.
     static void List(std::initializer_list<Type> types) {
-        for (const auto& row : OtherGameList::inst().list)
+        for (const auto& row : OtherGameList::inst().list) {
+            row->available = 0;
             for (Type t : types)
                 if (row->id == static_cast<int>(t)) row->available = 1;
+        }
     }
     MoreFunWindow* Open() {
         MoreFunWindow* w = MoreFunWindow::inst();
@@ -187,7 +189,9 @@ TEST_F(MoreFunTest, RotatingIconsShowOnlyUnlockedGamesAndKeepTheirStateWhenNoneI
         seen.push_back(Shown(board->icon.Get()));
         const auto shownAt = UtilsTime::GetMonotonicMilSecond();
         ASSERT_TRUE(harness->StepUntil([&] { return board->tw->isPlaying(); }, 6 * 60));
-        if (i > 0) EXPECT_NEAR(UtilsTime::GetMonotonicMilSecond() - shownAt, 5000, 20);
+        if (i > 0) {
+            EXPECT_NEAR(UtilsTime::GetMonotonicMilSecond() - shownAt, 5000, 20);
+        }
         EXPECT_EQ(Shown(board->icon.Get()), seen.back()) << "before the pulse ended";
         ASSERT_TRUE(harness->StepUntil([&] { return !board->tw->isPlaying(); }, 60));
     }

@@ -25,6 +25,7 @@
 #include "hub/rules/PlayRuleOgOgWindow.h"
 #include "hub/windows/CommonPassWindow.h"
 #include "hub/windows/ExitGameWindow.h"
+#include "tests/hub/AsMain.h"
 #include "tests/hub/HubFixture.h"
 #include "tests/hub/TestGameWindow.h"
 #include "ui/input/FingerHoldOnComponent.h"
@@ -52,33 +53,18 @@ const bool kPortrait = engine::RegisterComponent<TestPortraitWindow, Window>();
 
 class HubSceneTest : public HubFixture {
 protected:
-    // The screen main() opens.
-    static engine::testing::HarnessOptions AsMain() {
-        engine::testing::HarnessOptions options;
-        options.width = BramblyEntry::kScreenWidth;
-        options.height = BramblyEntry::kScreenHeight;
-        return options;
-    }
-    explicit HubSceneTest(engine::testing::HarnessOptions options = AsMain()) : HubFixture(options) {
+    explicit HubSceneTest(engine::testing::HarnessOptions options = as_main::Screen()) : HubFixture(options) {
         ServeFixture("testgamewindow", "testgamewindow");
         ServeFixture("teststarwindow", "teststarwindow");
         ServeFixture("testportraitwindow", "testportraitwindow");
         TestGameWindow::type = Type::Memory;
         TestGameWindow::banner = true;
-        StartAsMainDoes();
-        StartCatalogue();
+        as_main::StartEntry();
+        // The entry has started the hub.
         WindowDirSetMgr::inst().Add(WindowDirSetMgr::WindowDir::Landscape, "TestGameWindow");
         WindowDirSetMgr::inst().Add(WindowDirSetMgr::WindowDir::Landscape, "TestStarWindow");
         WindowDirSetMgr::inst().Add(WindowDirSetMgr::WindowDir::Portrait, "TestPortraitWindow");
         Step(2);
-    }
-    static void StartAsMainDoes() {
-        EntrySettings settings = EntrySettings::Load();
-        NetSettings::Load().ApplyToServices();
-        engine::GameObject* go = engine::GameObject::Create("BramblyEntry");
-        go->SetActive(false);
-        settings.ApplyTo(*go->AddComponent<BramblyEntry>());
-        go->SetActive(true);
     }
     void Shot(const std::string& name) {
         engine::testing::UiDriver ui(*harness);

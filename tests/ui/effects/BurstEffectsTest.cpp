@@ -62,7 +62,9 @@ TEST_F(BurstEffectsTest, FireworksStartOneChildEverySpaceInOrder) {
                 Vector3 p = kids[i]->transform()->localPosition();
                 EXPECT_LE(std::fabs(p.x), 400.0f);
                 EXPECT_LE(std::fabs(p.y), 300.0f);
-                if (order.size() == 1) EXPECT_EQ(f, 1);  // the first on the frame after Play
+                if (order.size() == 1) {  // the first on the frame after Play
+                    EXPECT_EQ(f, 1);
+                }
             }
     }
     // One every 1.5 s (91 frames: a frame-summed 1.5 s): at 0, 1.5, 3, 4.5 s.
@@ -134,7 +136,9 @@ TEST_F(BurstEffectsTest, ParticleBurstLaunchesByDelayAndTheLateOneNeverShows) {
     EXPECT_NEAR(burst->curTime, 2.0f, 1.5f / 60);
     // Particle i leaves at 0.1 i s; the burst ends at 2 s, so the later ones (the last at 2.9 s) never show.
     for (int i = 0; i < 30; ++i)
-        if (i != 20) EXPECT_EQ(everShown[i], i < 20) << i;
+        if (i != 20) {
+            EXPECT_EQ(everShown[i], i < 20) << i;
+        }
     // Gravity took 9.8 units a frame off each second.
     EXPECT_NEAR(burst->tfs[0].y, 10.0f * std::cos(burst->tfs[0].rot * engine::Mathf::Deg2Rad) - 9.8f * 2.0f, 0.2f);
 

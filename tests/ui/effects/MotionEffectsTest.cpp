@@ -324,7 +324,9 @@ TEST_F(MotionEffectsTest, FlashChangesNineTimesInTwentyFiveFrames) {
         Step();
         if (image->color() != last) changes.push_back(f);
         last = image->color();
-        if (f == 1) EXPECT_EQ(image->color(), Color(0.8f, 0, 0, 1));
+        if (f == 1) {
+            EXPECT_EQ(image->color(), Color(0.8f, 0, 0, 1));
+        }
     }
     // Red on frames 1, 7, 13, 19, 25 and green between: nine changes, then frame 26 restores green.
     EXPECT_EQ(changes, (std::vector<int>{1, 4, 7, 10, 13, 16, 19, 22, 25, 26}));
@@ -399,8 +401,12 @@ TEST_F(MotionEffectsTest, TwoColourGradientRunsOverBothLinesOfAText) {
         hi = std::max(hi, v.position.y);
     }
     for (const auto& v : vh.vertices()) {
-        if (v.position.y == lo) EXPECT_EQ(v.color, blend->bottomColor);
-        if (v.position.y == hi) EXPECT_EQ(v.color, blend->topColor);
+        if (v.position.y == lo) {
+            EXPECT_EQ(v.color, blend->bottomColor);
+        }
+        if (v.position.y == hi) {
+            EXPECT_EQ(v.color, blend->topColor);
+        }
     }
     // The second line is darker than the first.
     EXPECT_LT(vh.vertices().back().color.r, vh.vertices().front().color.r);

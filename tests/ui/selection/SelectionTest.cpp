@@ -301,7 +301,9 @@ TEST_F(PagerTest, NearestPageByPosition) {
         pager->checkIndexType = ZinGridCenterOnChildOG::CheckIndexType::Default;
         pager->posType = c.pos;
         ASSERT_FLOAT_EQ(pager->size, 300.0f);
-        if (c.dir == Dir::Horizontal) ASSERT_FLOAT_EQ(pager->centerV2.x, 390.0f);
+        if (c.dir == Dir::Horizontal) {
+            ASSERT_FLOAT_EQ(pager->centerV2.x, 390.0f);
+        }
         pager->StopMove();
         content->SetLocalPosition(c.dir == Dir::Horizontal ? Vector3{c.at, 0, 0} : Vector3{0, c.at, 0});
         Swipe(pager, {0, 0});

@@ -238,7 +238,9 @@ TEST_F(TweenTest, ZeroDurationPerPlayType) {
         if (c.type == PlayType::Loop) {
             for (std::size_t i = 0; i < ends.size(); ++i) EXPECT_EQ(ends[i], static_cast<int>(i) + 1);
         }
-        if (c.delay > 0) EXPECT_EQ(seen.front(), 0.0f);
+        if (c.delay > 0) {
+            EXPECT_EQ(seen.front(), 0.0f);
+        }
         engine::Destroy(go);
         Step();
     }

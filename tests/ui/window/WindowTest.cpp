@@ -416,7 +416,9 @@ TEST_F(WindowTest, DepthFollowerKeepsParticlesInsideTheirWindowsBand) {
         EXPECT_EQ(sparks->sortingOrder(), step.sparksOrder);
         EXPECT_EQ(glow->sortingOrder(), step.glowOrder);
         EXPECT_GT(drawIndex(sparks), drawIndex(a->canvas.Get()));
-        if (b->isShowing) EXPECT_EQ(drawIndex(sparks) > drawIndex(b->canvas.Get()), step.overB);
+        if (b->isShowing) {
+            EXPECT_EQ(drawIndex(sparks) > drawIndex(b->canvas.Get()), step.overB);
+        }
     }
 }
 

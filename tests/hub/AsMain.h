@@ -1,0 +1,28 @@
+#pragma once
+// The app as main() starts it, for scene tests: its screen, and the real entry with its settings.
+
+#include "app/BramblyEntry.h"
+#include "app/EntrySettings.h"
+#include "core/web/NetSettings.h"
+#include "engine/scene/GameObject.h"
+#include "engine/testing/Harness.h"
+
+namespace as_main {
+
+inline engine::testing::HarnessOptions Screen() {
+    engine::testing::HarnessOptions options;
+    options.width = BramblyEntry::kScreenWidth;
+    options.height = BramblyEntry::kScreenHeight;
+    return options;
+}
+
+inline void StartEntry() {
+    EntrySettings settings = EntrySettings::Load();
+    NetSettings::Load().ApplyToServices();
+    engine::GameObject* go = engine::GameObject::Create("BramblyEntry");
+    go->SetActive(false);
+    settings.ApplyTo(*go->AddComponent<BramblyEntry>());
+    go->SetActive(true);
+}
+
+}  // namespace as_main
