@@ -60,7 +60,7 @@ void ExpectPrice(const nlohmann::json& row, const std::set<int>& items, const st
 }
 
 // The games that play from the hub; every other row ships hidden until its game is built.
-const std::set<int> kPlayable{6, 7, 8, 9};
+const std::set<int> kPlayable{6, 7, 8, 9, 29};
 
 TEST(HubTables, TheCatalogueNamesOnlyWhatExistsAndShipsUnbuiltGamesHidden) {
     const auto texts = LanguageKeys();
