@@ -609,16 +609,18 @@ if __name__ == "__main__":
 
 
 def write_layouts(layouts, argv, doc, tool):
-    """Writes each layout as content/<name>.json (or into --out DIR); the usage line is doc's last line."""
+    """Writes each layout as content/<name>.json (or into --out DIR), folders made as needed; the usage line is
+    doc's last line."""
     out = os.path.join(ROOT, "content")
     if len(argv) == 2 and argv[0] == "--out":
         out = argv[1]
     elif argv:
         print(doc.strip().splitlines()[-1].strip(), file=sys.stderr)
         return 2
-    os.makedirs(out, exist_ok=True)
     for name, make in layouts.items():
-        with open(os.path.join(out, name + ".json"), "w", encoding="utf-8") as f:
+        path = os.path.join(out, name + ".json")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
             json.dump(make(), f, ensure_ascii=False, indent=1)
             f.write("\n")
     print("%s: wrote %d layouts to %s" % (tool, len(layouts), out))

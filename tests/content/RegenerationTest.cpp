@@ -154,6 +154,14 @@ TEST_F(Regeneration, PuzzleLayoutsMatchTheCommittedOnes) {
                 "kidmatchwindow.json", "linknumberwindow.json", "draglinewindow.json"});
 }
 
+TEST_F(Regeneration, ClawMachineLayoutsMatchTheCommittedOnes) {
+    if (!HasProgram("python3")) GTEST_SKIP() << "python3 is not installed";
+    Run("python3 tools/make_claw_layouts.py --out '" + out_.string() + "'");
+    ExpectSame({"catchdollwindow.json", "dollcollectionwindow.json", "dollheadselectwindow.json",
+                "clawmachine/mechine1.json", "clawmachine/egg1.json", "clawmachine/egg2.json", "clawmachine/egg3.json",
+                "clawmachine/egg4.json"});
+}
+
 TEST_F(Regeneration, ServiceLayoutsMatchTheCommittedOnes) {
     if (!HasProgram("python3")) GTEST_SKIP() << "python3 is not installed";
     Run("python3 tools/make_service_layouts.py --out '" + out_.string() + "'");
