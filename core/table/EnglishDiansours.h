@@ -11,9 +11,9 @@ struct EnglishDiansours {
     static constexpr std::string_view kTableName = "EnglishDiansours";
 
     int id = 0;
-    std::string name;
-    std::string desc;
-    int unlock = 0;  // the count that unlocks it
+    std::string name;  // text key of the translated name (shown in English as stored)
+    std::string desc;  // text key of the description
+    int unlock = 0;    // the count that unlocks it
     std::string path;
     std::string sePath;
 

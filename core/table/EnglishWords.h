@@ -11,7 +11,7 @@ struct EnglishWords {
     static constexpr std::string_view kTableName = "EnglishWords";
 
     int id = 0;
-    std::string name;
+    std::string name;  // text key of the word in the user's language
     std::string path;
     int type = 0;
     std::string word;

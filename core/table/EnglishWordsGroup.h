@@ -11,7 +11,7 @@ struct EnglishWordsGroup {
     static constexpr std::string_view kTableName = "EnglishWordsGroup";
 
     int id = 0;
-    std::string name;
+    std::string name;  // text key of the group title
     std::string path;
     int type = 0;
     int small_type = 0;

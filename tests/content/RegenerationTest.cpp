@@ -133,6 +133,14 @@ TEST_F(Regeneration, WindowLayoutsMatchTheCommittedOnes) {
     ExpectSame({"settingwindow.json", "achievementwindow.json"});
 }
 
+TEST_F(Regeneration, EnglishLayoutsMatchTheCommittedOnes) {
+    if (!HasProgram("python3")) GTEST_SKIP() << "python3 is not installed";
+    Run("python3 tools/make_english_layouts.py --out '" + out_.string() + "'");
+    ExpectSame({"englishlistenwindow.json", "englishpicguestwindow.json", "englishgamepasswindow.json",
+                "elementfindwindow.json", "alphabetlearnwindow.json", "wordlearnwindow.json",
+                "englishlistitems.json"});
+}
+
 TEST_F(Regeneration, MathLayoutsMatchTheCommittedOnes) {
     if (!HasProgram("python3")) GTEST_SKIP() << "python3 is not installed";
     Run("python3 tools/make_math_layouts.py --out '" + out_.string() + "'");

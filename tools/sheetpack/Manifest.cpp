@@ -124,6 +124,15 @@ bool Manifest::Load(const std::filesystem::path& file, Manifest& out, std::strin
             error = "sheet " + sheet.path + " has no sprites";
             return false;
         }
+        std::set<std::string> spriteNames = names;
+        for (const json& ja : js.value("aliases", json::array())) {
+            AliasSpec alias{ja.value("name", ""), ja.value("of", "")};
+            if (alias.name.empty() || !spriteNames.count(alias.of) || !names.insert(alias.name).second) {
+                error = "alias " + alias.name + " in sheet " + sheet.path + " is empty, taken or names no sprite";
+                return false;
+            }
+            sheet.aliases.push_back(std::move(alias));
+        }
         out.sheets.push_back(std::move(sheet));
     }
     for (const json& ji : root.value("icons", json::array())) {

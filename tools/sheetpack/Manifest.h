@@ -33,11 +33,18 @@ struct SpriteSpec {
     std::optional<std::array<double, 2>> pivot;
 };
 
+// A second name for a sprite of the same sheet: the same rect, pivot and border under another name.
+struct AliasSpec {
+    std::string name;
+    std::string of;
+};
+
 struct SheetSpec {
     std::string path;       // resource path, e.g. "UI/common"
     std::string catalogue;  // catalogue file the sheet's sprites are listed in; empty for none
     int maxSize = 2048;
     std::vector<SpriteSpec> sprites;
+    std::vector<AliasSpec> aliases;  // listed after the sprites, in manifest order; never catalogued
 };
 
 struct IconSpec {

@@ -145,6 +145,13 @@ bool SheetBuilder::BuildSheet(const SheetSpec& sheet, std::string& error) {
         rows.push_back(std::move(row));
         sprites_.push_back({sheet.path, spec.name, img});
     }
+    for (const AliasSpec& alias : sheet.aliases) {
+        size_t i = 0;
+        while (sheet.sprites[i].name != alias.of) ++i;  // the manifest checked that it is there
+        ordered_json row = rows[i];
+        row["name"] = alias.name;
+        rows.push_back(std::move(row));
+    }
     const std::string header = "  \"texture\": \"" + fileName + "\",\n";
     return WriteText(sheet.path + ".sheet.json", ListDocument(header, "sprites", rows), error);
 }
