@@ -608,6 +608,14 @@ if __name__ == "__main__":
     LAYOUTS.update(HOME_LAYOUTS)
 
 
+# ---- board games: their windows and the animal chess rules page ----
+import layouts_board  # noqa: E402
+
+LAYOUTS.update(layouts_board.layouts(sys.modules[__name__]))
+_rules_pager = LAYOUTS["playruleogwindow"]
+LAYOUTS["playruleogwindow"] = lambda: layouts_board.add_rules_page(sys.modules[__name__], _rules_pager())
+
+
 def write_layouts(layouts, argv, doc, tool):
     """Writes each layout as content/<name>.json (or into --out DIR), folders made as needed; the usage line is
     doc's last line."""
