@@ -79,6 +79,11 @@ def round_button(name, anchor, pos, sprite, icon, size=96):
     ])
 
 
+def icon_button(name, anchor, pos, icon, size=96):
+    """A button that is its icon: the close and back icons are round buttons of their own."""
+    return node(name, [rect(anchor, (size, size), pos), image(icon), {"type": "ZinClickComponentOG"}])
+
+
 def firework(name, colors):
     return node(name, [rect((0.5, 0.5), (10, 10)), {
         "type": "ParticleSystem", "duration": 1.0, "loop": False, "playOnAwake": True,
@@ -148,18 +153,29 @@ RULE_PAGES = [("图画数独", "og_sudoku")] * 4 + [("舒尔特方格", "og_schu
                                                 ("井字棋", "og_sharpchess"), ("你比我猜", "og_youdoiguest")]
 
 
+# The rules told on a game's pages, by page; a page without one shows its icon alone.
+RULE_TEXTS = {0: "数独玩法1", 1: "数独玩法2", 2: "数独玩法3", 3: "数独玩法4", 4: "舒尔特玩法"}
+
+
 def playruleogwindow():
     cell = (860, 380)
     pages = []
     for i, (key, icon) in enumerate(RULE_PAGES):
         number = sum(1 for k, _ in RULE_PAGES[:i + 1] if k == key)
         of = sum(1 for k, _ in RULE_PAGES if k == key)
-        pages.append(node("page%d" % i, [rect((0, 1), cell, (0, 0), (0, 1)), image("panel_inner", sliced=True)], [
+        told = RULE_TEXTS.get(i)
+        children = [
             node("title", [rect((0.5, 1), (760, 70), (0, -50))] + label(key, 46)),
-            node("icon", [rect((0.5, 0.5), (170, 170), (0, -10)), image("icons/" + icon, raycast=False, aspect=True)]),
+            node("icon", [rect((0.5, 0.5), (170, 170), (-270 if told else 0, -10)),
+                          image("icons/" + icon, raycast=False, aspect=True)]),
             node("num", [rect((0.5, 0), (200, 50), (0, 40)), text(32)] if of == 1 else
                  [rect((0.5, 0), (200, 50), (0, 40)), dict(text(32), text="%d / %d" % (number, of))]),
-        ]))
+        ]
+        if told:
+            children.append(node("desc", [rect((0.5, 0.5), (520, 220), (110, -10))] +
+                                 label(told, 34, align="MiddleLeft")))
+        pages.append(node("page%d" % i, [rect((0, 1), cell, (0, 0), (0, 1)), image("panel_inner", sliced=True)],
+                          children))
     content = node("Content", [rect((0, 1), cell, (0, 0), (0, 1)),
                                {"type": "GridLayoutGroup", "cellSize": list(cell), "spacing": [0, 0],
                                 "constraint": "FixedColumnCount", "constraintCount": len(RULE_PAGES)},
@@ -325,7 +341,7 @@ def morefunwindow():
                              {"type": "ZinClickComponentOG"}], [
             node("icon", [rect((0.5, 0.5), (76, 76)), image("star_full", raycast=False, aspect=True)]),
         ]),
-        node("btnClose", [rect((1, 1), (84, 84), (-54, -54)), image("icon_close"), {"type": "ZinClickComponentOG"}]),
+        icon_button("btnClose", (1, 1), (-54, -54), "icon_close", 84),
     ])
     tw = node("tw", [rect((0.5, 0.5), (1040, 470), (0, -18)),
                      {"type": "ZinTweenScale", "from": [0.6, 0.6, 1], "to": [1, 1, 1], "duration": 0.25,
@@ -336,7 +352,7 @@ def morefunwindow():
             for i, (x, y, w) in enumerate([(0.08, 0.9, 180), (0.3, 0.95, 120), (0.92, 0.12, 200), (0.05, 0.1, 140)])
         ]),
         top, tw,
-        node("btnClose2", [rect((0, 1), (84, 84), (56, -48)), image("icon_back"), {"type": "ZinClickComponentOG"}]),
+        icon_button("btnClose2", (0, 1), (56, -48), "icon_back", 84),
         node("bottom", [rect((0.5, 0), (1080, 0), (0, 0), pivot=(0.5, 0))], [
             node("houseBanner", [rect((0.5, 0), (0, 0), (0, 0), pivot=(0.5, 0))]),
         ]),
@@ -412,8 +428,7 @@ def list_window(name, kind, title_key, row_height, with_icon, list_height):
         ]),
         lst,
         list_money(),
-        node("btnCloseR", [rect((0.5, 0.5), (92, 92), (448, 262)), image("icon_close"),
-                           {"type": "ZinClickComponentOG"}]),
+        icon_button("btnCloseR", (0.5, 0.5), (432, 246), "icon_close", 92),
     ])
 
 
@@ -490,7 +505,7 @@ def settingwindow():
         node("line", [rect((0.5, 1), (640, 4), (0, -142)), image(color="#F3C98B", raycast=False)]),
         lan,
         button("btnPrivateUrl", (0, -140), (400, 100), "btn_blue", "隐私政策", 36),
-        round_button("btnClose", (1, 1), (-36, -36), "btn_round_red", "icon_close"),
+        icon_button("btnClose", (1, 1), (-36, -36), "icon_close"),
     ])
     return window("settingwindow", [tw])
 
@@ -552,7 +567,7 @@ def achievementwindow():
     money["children"][0]["children"][2]["active"] = False
     top = node("top", [rect((0, 1), (0, 110), (0, 0), (0.5, 1), anchor_max=(1, 1))], [
         node("btns", [rect((0, 0.5), (110, 110), (70, 0))], [
-            round_button("btnClose", (0.5, 0.5), (0, 0), "btn_round_red", "icon_back", 96),
+            icon_button("btnClose", (0.5, 0.5), (0, 0), "icon_back"),
         ]),
         node("badge", [rect((0.5, 0.5), (80, 80), (-300, 0)), image("pic/objects/trophy", raycast=False, aspect=True)]),
         node("title", [rect((0.5, 0.5), (500, 90), (0, 0))] + label("成就", 48)),
@@ -565,7 +580,9 @@ def achievementwindow():
                                 "childForceExpandHeight": False, "childControlWidth": False,
                                 "childForceExpandWidth": False, "childAlignment": "UpperCenter",
                                 "padding": [0, 0, 14, 14]}])
-    listTask = node("listTask", [stretch(16), {"type": "RectMask2D"}, image(color=[1, 1, 1, 0.01]),
+    # Pivot at the top: the list returns its content to local (0, 0), which must then be the first row.
+    view = dict(stretch(16, pivot=(0.5, 1)), anchoredPosition=[0, -16])
+    listTask = node("listTask", [view, {"type": "RectMask2D"}, image(color=[1, 1, 1, 0.01]),
                                  {"type": "ScrollRect", "content": "bg (1)/listTask/content", "horizontal": False,
                                   "vertical": True, "movementType": "Elastic", "inertia": True},
                                  {"type": "ZinListViewPlus", "isAutoGetItemSpace": True}],
@@ -584,6 +601,12 @@ def achievementwindow():
 
 LAYOUTS.update({"settingwindow": settingwindow, "achievementwindow": achievementwindow})
 
+# The home screen, its puzzle and win windows and the picture book: tools/home_layouts.py, which builds on the
+# helpers above (so only the script run itself adds them).
+if __name__ == "__main__":
+    from home_layouts import HOME_LAYOUTS
+    LAYOUTS.update(HOME_LAYOUTS)
+
 
 # ---- board games: their windows and the animal chess rules page ----
 import layouts_board  # noqa: E402
@@ -599,16 +622,18 @@ LAYOUTS.update(layouts_race.layouts(sys.modules[__name__]))
 
 
 def write_layouts(layouts, argv, doc, tool):
-    """Writes each layout as content/<name>.json (or into --out DIR); the usage line is doc's last line."""
+    """Writes each layout as content/<name>.json (or into --out DIR), folders made as needed; the usage line is
+    doc's last line."""
     out = os.path.join(ROOT, "content")
     if len(argv) == 2 and argv[0] == "--out":
         out = argv[1]
     elif argv:
         print(doc.strip().splitlines()[-1].strip(), file=sys.stderr)
         return 2
-    os.makedirs(out, exist_ok=True)
     for name, make in layouts.items():
-        with open(os.path.join(out, name + ".json"), "w", encoding="utf-8") as f:
+        path = os.path.join(out, name + ".json")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
             json.dump(make(), f, ensure_ascii=False, indent=1)
             f.write("\n")
     print("%s: wrote %d layouts to %s" % (tool, len(layouts), out))

@@ -64,6 +64,15 @@ struct HubSlots {
         static inline constinit HubSlot<void(bool)> freshListData{"ShopWindow::freshListData"};
     };
 
+    // The parental gate of the home screen's store button.
+    struct ParentCenterEnterWindow {
+        // The kind that runs an action after a right answer.
+        static constexpr int DoAction = 2;
+        // (kind, play the help sound, the action run after a right answer).
+        static inline constinit HubSlot<void(int, bool, std::function<void()>)> SetDataAndShow{
+            "ParentCenterEnterWindow::SetDataAndShow"};
+    };
+
     // The English word groups.
     struct EnglishWordMgr {
         // The group row, or null.

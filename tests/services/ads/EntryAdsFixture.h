@@ -33,6 +33,8 @@ struct AppStart {
     bool listHeld = false;
     engine::AdOutcome rewarded = engine::AdOutcome::Fill;
     bool noAds = false;
+    // The maker's server for the switch list and the house adverts; empty: the test server's list (or none).
+    std::string serverUrl;
 };
 
 class EntryAdsFixture : public HubFixture {
@@ -77,7 +79,7 @@ public:
             server.SetList("ads", {200, "{\"list\": [" + row + "]}", start.listHeld});
             url = server.Url("/ads/");
         }
-        NetParamsExtends::inst().serverUrl = url;
+        NetParamsExtends::inst().serverUrl = start.serverUrl.empty() ? url : start.serverUrl;
         engine::GameObject* go = engine::GameObject::Create("BramblyEntry");
         go->SetActive(false);
         settings.ApplyTo(*go->AddComponent<BramblyEntry>());

@@ -16,11 +16,8 @@
 #include <random>
 #include <set>
 
-#include "app/BramblyEntry.h"
-#include "app/EntrySettings.h"
 #include "core/language/LanguageManager.h"
 #include "core/tasks/TaskManager.h"
-#include "core/web/NetSettings.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/EffectChannels.h"
 #include "engine/base/Random.h"
@@ -37,6 +34,7 @@
 #include "hub/morefun/MoreFunWindow.h"
 #include "hub/windows/ExitGameWindow.h"
 #include "tests/games/board/WindowBoard.h"
+#include "tests/hub/AsMain.h"
 #include "tests/hub/GroupRowPath.h"
 #include "tests/hub/HubFixture.h"
 #include "ui/message/MessageTip.h"
@@ -47,13 +45,8 @@ constexpr const char* kW = "UIEngine/windows/";
 
 class AnimalChessSceneTest : public HubFixture {
 protected:
-    static engine::testing::HarnessOptions AsMain() {
-        engine::testing::HarnessOptions options;
-        options.width = BramblyEntry::kScreenWidth;
-        options.height = BramblyEntry::kScreenHeight;
-        return options;
-    }
-    explicit AnimalChessSceneTest(engine::testing::HarnessOptions options = AsMain()) : HubFixture(options) {}
+    explicit AnimalChessSceneTest(engine::testing::HarnessOptions options = as_main::Screen())
+        : HubFixture(options) {}
 
     void Reseed(std::uint32_t seed) {
         engine::Random::InitState(seed);
@@ -61,12 +54,7 @@ protected:
     }
     void Start(std::uint32_t seed) {
         Reseed(seed);
-        EntrySettings settings = EntrySettings::Load();
-        NetSettings::Load().ApplyToServices();
-        engine::GameObject* go = engine::GameObject::Create("BramblyEntry");
-        go->SetActive(false);
-        settings.ApplyTo(*go->AddComponent<BramblyEntry>());
-        go->SetActive(true);
+        as_main::StartEntry();
         Step(2);
     }
     bool Tap(const std::string& path) {
@@ -315,7 +303,7 @@ struct KilledDataFolder {
 class AnimalChessKillTest : public KilledDataFolder, public AnimalChessSceneTest {
 protected:
     static engine::testing::HarnessOptions On(const std::filesystem::path& dir) {
-        engine::testing::HarnessOptions options = AsMain();
+        engine::testing::HarnessOptions options = as_main::Screen();
         options.dataDir = dir;
         options.logLevel = engine::LogLevel::Silent;
         return options;
