@@ -20,6 +20,7 @@
 #include "core/economy/MoneyManager.h"
 #include "core/web/NetSettings.h"
 #include "engine/base/Random.h"
+#include "engine/gui/ScrollRect.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Prefs.h"
@@ -101,6 +102,11 @@ protected:
             if (games[i] && games[i]->id == static_cast<int>(OtherGameType::DollCatcher)) row = static_cast<int>(i);
         ASSERT_GE(row, 0) << "the claw machine is not listed";
         const std::string rowPath = "UIEngine/windows/commongamegroupwindow/list/content/item" + std::to_string(row);
+        // Its row is the group's last: the list scrolled to its end, as a finger would.
+        engine::GameObject* list = harness->Find("UIEngine/windows/commongamegroupwindow/list");
+        ASSERT_TRUE(list);
+        if (auto* scroll = list->GetComponent<engine::ScrollRect>()) scroll->SetVerticalNormalizedPosition(0);
+        harness->StepSeconds(0.2);
         ASSERT_TRUE(Tap(rowPath));
         if (OpenBoxes() > 0) {
             MoneyManager::inst().AddMoney(50, MoneyManager::Money1);
