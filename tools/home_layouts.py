@@ -140,6 +140,10 @@ def gamepanel():
         ]),
         games,
         node("target", [rect((0.5, 0.5), (10, 10))]),
+        # Where the house banner goes in place of a failed advert banner.
+        node("bottom", [rect((0.5, 0), (1080, 0), (0, 0), pivot=(0.5, 0))], [
+            node("houseBanner", [rect((0.5, 0), (0, 0), (0, 0), pivot=(0.5, 0))]),
+        ]),
     ])
 
 

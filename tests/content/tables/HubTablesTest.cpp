@@ -328,7 +328,7 @@ TEST(HubTables, TheHomeWindowsBindTheirChildrenAndEveryPictureResolves) {
           "games/btnNormal/btnNormal", "games/btnHard/btnHard"}},
         {"gamepanel",
          {"top/topLeftP/left/btnExit", "games", "top/topLeftP/left", "top/topLeftP/left/btnStar",
-          "top/topLeftP/left/btn_se", "top/topLeftP/left/btnTuJian", "games/bg/btnCloseOrigin", "games/top", "target",
+          "top/topLeftP/left/btn_se", "top/topLeftP/left/btnTuJian", "games/bg/btnCloseOrigin", "games/top", "target", "bottom/houseBanner",
           "games/list/content/tile/Image", "games/list/content/tile/line", "games/list/content/tile/selected"}},
         {"passwindow",
          {"thing", "thing2", "txt", "stars (1)/starList", "top", "airBall/balls", "airBall/start", "airBall/end",

@@ -102,11 +102,11 @@ protected:
             if (games[i] && games[i]->id == static_cast<int>(OtherGameType::DollCatcher)) row = static_cast<int>(i);
         ASSERT_GE(row, 0) << "the claw machine is not listed";
         const std::string rowPath = "UIEngine/windows/commongamegroupwindow/list/content/item" + std::to_string(row);
-        // Its row is the group's last: the list scrolled to its end, as a finger would.
-        engine::GameObject* list = harness->Find("UIEngine/windows/commongamegroupwindow/list");
-        ASSERT_TRUE(list);
-        if (auto* scroll = list->GetComponent<engine::ScrollRect>()) scroll->SetVerticalNormalizedPosition(0);
-        harness->StepSeconds(0.2);
+        // The claw machine is the group's last row: scroll it into view as a child's drag would.
+        if (auto* list = engine::GameObject::Find("UIEngine/windows/commongamegroupwindow/list")) {
+            if (auto* scroll = list->GetComponent<engine::ScrollRect>()) scroll->SetVerticalNormalizedPosition(0);
+            harness->Step();
+        }
         ASSERT_TRUE(Tap(rowPath));
         if (OpenBoxes() > 0) {
             MoneyManager::inst().AddMoney(50, MoneyManager::Money1);
