@@ -4,6 +4,7 @@
 #include "app/BramblyEntry.h"
 #include "app/EntrySettings.h"
 #include "app/HubAdsSlots.h"
+#include "app/HubClawSlots.h"
 #include "app/HubEnglishSlots.h"
 #include "app/HubGateSlots.h"
 #include "app/HubMathSlots.h"
@@ -33,6 +34,7 @@ inline void StartEntry() {
 // The hub's slots filled from app/ again, as at load, after a fixture emptied them.
 inline void FillSlots() {
     HubAdsSlots::Fill();
+    HubClawSlots::Fill();
     HubEnglishSlots::Fill();
     HubGateSlots::Fill();
     HubMathSlots::Fill();
