@@ -177,6 +177,22 @@ fx_reward_gift() {
   SOX "$T/m.wav" "${F32[@]}" "$1" tremolo 10 25
 }
 
+# Dice shaken and rolled: wooden knocks that slow down over a soft rumble, 5.5 s, the longest roll of the board
+# games' die.
+fx_step_dice() {
+  local parts=() t i=0
+  tone "$T/knock.wav" 0.12 "sine 520-240 brownnoise" remix 1v0.5,2v0.6 lowpass 2200 fade l 0.001 0.12 0.11
+  tone "$T/rumble.wav" 5.5 "brownnoise" lowpass 700 fade q 0.3 5.5 1.2 vol 0.5
+  for t in $(awk 'BEGIN { t = 0; g = 0.07; while (t < 5.2) { printf "%.3f ", t; t += g; g *= 1.045 } }'); do
+    at "$T/k_$i.wav" "$t" "$T/knock.wav"
+    parts+=("$T/k_$i.wav")
+    i=$((i + 1))
+  done
+  mix "$T/m.wav" "$T/rumble.wav" "${parts[@]}"
+  SOX "$T/m.wav" "${F32[@]}" "$1" pad 0 0.5 trim 0 5.5
+  rm -f "${parts[@]}"
+}
+
 # Music: notes placed on a beat grid, rendered a little past the loop end and folded back (loop_fold).
 # beats BEAT "BEAT NOTE ..." -> "SECONDS NOTE ..."
 beats() { awk -v b="$1" -v l="$2" 'BEGIN { n = split(l, a, " "); for (i = 1; i < n; i += 2) printf "%.4f %s ", a[i] * b, a[i + 1] }'; }
