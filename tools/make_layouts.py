@@ -148,13 +148,13 @@ def exitgamewindow():
 
 
 # The rules pages of every game, in layout order: (title key, icon). A game opens its own numbers.
-RULE_PAGES = [("图画数独", "og_sudoku")] * 4 + [("舒尔特方格", "og_schultcube"), ("斗兽棋", "og_animalchess"),
-                                                ("蛇梯棋", "og_snakechess"), ("飞行棋", "og_flychess"),
-                                                ("井字棋", "og_sharpchess"), ("你比我猜", "og_youdoiguest")]
+RULE_PAGES = ([("图画数独", "og_sudoku")] * 4 + [("舒尔特方格", "og_schultcube"), ("斗兽棋", "og_animalchess")] +
+              [("井字棋", "og_sharpchess")] * 3 + [("你比我猜", "og_youdoiguest")])
 
 
 # The rules told on a game's pages, by page; a page without one shows its icon alone.
-RULE_TEXTS = {0: "数独玩法1", 1: "数独玩法2", 2: "数独玩法3", 3: "数独玩法4", 4: "舒尔特玩法"}
+RULE_TEXTS = {0: "数独玩法1", 1: "数独玩法2", 2: "数独玩法3", 3: "数独玩法4", 4: "舒尔特玩法", 6: "井字棋玩法1",
+              7: "井字棋玩法2", 8: "井字棋玩法3"}
 
 
 def playruleogwindow():
