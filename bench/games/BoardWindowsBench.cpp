@@ -17,6 +17,10 @@
 #include "engine/testing/Harness.h"
 #include "games/board/animalchess/AnimalChessWindow.h"
 #include "games/board/animalchess/ChessItem.h"
+#include "games/board/ludo/LudoChessComponent.h"
+#include "games/board/ludo/LudoChessRoad.h"
+#include "games/board/ludo/LudoChessWindow.h"
+#include "games/board/path/DiceComponent.h"
 #include "games/board/seats/ChessPlayerSelectWindow.h"
 #include "hub/catalogue/OtherGameMgr.h"
 #include "hub/catalogue/UserDataHelper.h"
@@ -86,6 +90,43 @@ void BM_AnimalChessFrameMidFlip(benchmark::State& state) {
     SingletonRegistry::ResetForTests();
 }
 BENCHMARK(BM_AnimalChessFrameMidFlip)->Unit(benchmark::kMillisecond);
+
+// Four children's seats on the first ludo board: seat 1's die rolls again whenever it stops while a piece of
+// seat 1 walks six cells at a time around its road.
+void BM_LudoFrameDieRollingPieceWalking(benchmark::State& state) {
+    {
+        auto harness = Start();
+        LudoChessWindow* w = LudoChessWindow::inst();
+        ChessPlayerSets seats;
+        for (const char* head : {"head1_0", "head1_1", "head1_2", "head1_3"})
+            seats.push_back(LauncherKit::Seat(true, false, 0, head));
+        w->SetDataAndShow(seats, 0);
+        harness->StepSeconds(1.5);
+        DiceComponent* die = w->dices[0].Get();
+        LudoChessComponent* piece = w->PieceOf(0, 0);
+        LudoChessRoad* road = w->chessRoads.empty() ? nullptr : w->chessRoads[0].Get();
+        if (!die || !piece || !road) {
+            state.SkipWithError("the ludo window has no die, piece or road");
+            return;
+        }
+        int cell = 0;
+        bool walking = false;
+        piece->OnMoveEnd.Add([&walking](ChessComponent*) { walking = false; });
+        for (auto _ : state) {
+            if ((state.range(0) & 1) && !die->isRolling) die->Roll(cell % 6);
+            if ((state.range(0) & 2) && !walking) {
+                ChessCells path;
+                for (int i = 0; i < 6; ++i) path.emplace_back(road->GetGrid((cell + i) % 51));
+                cell = (cell + 6) % 51;
+                walking = true;
+                piece->Move(path);
+            }
+            harness->Step(1);
+        }
+    }
+    SingletonRegistry::ResetForTests();
+}
+BENCHMARK(BM_LudoFrameDieRollingPieceWalking)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // From the launcher's call to the first frame drawn, on cold content each time.
 void BM_SeatWindowOpenToFirstFrame(benchmark::State& state) {

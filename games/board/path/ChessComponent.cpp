@@ -140,6 +140,8 @@ void ChessComponent::FixedPos(engine::Vector3 localPos, bool needCall) {
 void ChessComponent::SetSkin(const ChessSkinGroupData& group) {
     if (index < 0 || static_cast<std::size_t>(index) >= group.list.size()) return;
     const ChessSkinData& entry = group.list[static_cast<std::size_t>(index)];
+    // A piece skinned while still inactive has not run init yet; its outline must take the skin all the same.
+    init();
     if (CircleOutline* o = outline.Get()) {
         o->SetEffectColor(entry.colorOutline);
         o->SetEffectDistance({entry.outLine, entry.outLine});

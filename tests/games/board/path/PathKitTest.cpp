@@ -18,6 +18,8 @@
 #include "games/board/path/ChessPosLayout.h"
 #include "games/board/path/ChessRoad.h"
 #include "games/board/path/DiceComponent.h"
+#include "games/board/skins/ChessSkinGroupData.h"
+#include "ui/effects/CircleOutline.h"
 #include "tests/games/board/BoardFixture.h"
 
 namespace {
@@ -165,6 +167,27 @@ TEST_F(PathKitTest, WalkStepsThenEnds) {
     EXPECT_NEAR(piece->transform()->localPosition().x, 200.0f, 0.5f);
     piece->FixedPos({0, 0, 0}, true);
     EXPECT_EQ(fixed, 1);
+}
+
+// Board windows skin their pieces while the copies are still inactive, before the pieces ever ran init.
+TEST_F(PathKitTest, APieceSkinnedBeforeItWakesTakesTheSkinsOutline) {
+    engine::GameObject* go = Node("piece", nullptr);
+    go->SetActive(false);
+    engine::GameObject* iconGo = Node("icon", go->transform());
+    auto* icon = iconGo->AddComponent<engine::Image>();
+    auto* outline = iconGo->AddComponent<CircleOutline>();
+    auto* piece = go->AddComponent<ChessComponent>();
+    piece->icon = icon;
+    ChessSkinGroupData group;
+    group.list.resize(1);
+    group.list[0].outLine = 0;
+    piece->SetSkin(group);
+    EXPECT_FALSE(outline->enabled());
+    group.list[0].outLine = 4;
+    group.list[0].colorOutline = engine::Color{1, 0, 0, 1};
+    piece->SetSkin(group);
+    EXPECT_TRUE(outline->enabled());
+    EXPECT_EQ(outline->effectDistance().x, 4.0f);
 }
 
 }  // namespace
