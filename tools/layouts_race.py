@@ -16,9 +16,9 @@ RACE = "pic/race/"
 CHESS = "pic/chess/"
 RANKS = ["第一名", "第二名", "第三名", "第四名"]
 # Badge places around the board, in seat order (ludo's bases: top left, top right, bottom right, bottom left).
-# The top ones stand clear of the top buttons, turn marker included.
-BADGES = [("top", "p1", (-440, 80)), ("top", "p2", (440, 80)), ("bottom", "p3", (440, -180)),
-          ("bottom", "p4", (-440, -180))]
+# The top ones stand clear of the top buttons, turn marker included; all stay on screen when turned a quarter.
+BADGES = [("top", "p1", (-430, 80)), ("top", "p2", (430, 80)), ("bottom", "p3", (430, -180)),
+          ("bottom", "p4", (-430, -180))]
 DICE = [(-345, 170), (345, 170), (345, -190), (-345, -190)]
 BOARD_SCALE = 0.9
 
