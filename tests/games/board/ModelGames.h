@@ -28,8 +28,13 @@ public:
     explicit TurnOrder(std::vector<int> seats) : seats_(std::move(seats)), missing_(seats_.size(), false) {}
 
     int Current() const { return seats_[cur_]; }
-    std::size_t Count() const { return seats_.size(); }
     void Miss() { missing_[cur_] = true; }
+    // The current seat has just finished: true when that ends the game (one seat or none left on the board);
+    // otherwise a finish never rolls again.
+    bool Completes(const std::vector<int>& done, bool& again) const {
+        again = false;
+        return done.size() + 1 >= seats_.size();
+    }
     // After a move: the same seat rolls again, unless it has just landed on a stop cell, whose missed turn is
     // that extra roll.
     void EndTurn(bool again, const std::vector<int>& done) {
@@ -90,12 +95,9 @@ inline Result PlayLudo(const ChessRoadData& ring, const std::vector<ChessRoadDat
             if (road.IsNeedStop(stopped->pos.y)) order.Miss();
             if (!mgr.IsFinishPoint(seat, stopped->pos.y)) mgr.EatChesses(seat, stopped->groupInnerIdx);
             again = again || road.IsAgainPath(stopped->pos.y);
-            if (mgr.GetWinChessCount(seat) >= LudoChessMgr::kChessesPerSeat) {
-                if (mgr.winPlayers.size() + 1 >= order.Count()) {
-                    result.ended = true;
-                    break;
-                }
-                again = false;
+            if (mgr.GetWinChessCount(seat) >= LudoChessMgr::kChessesPerSeat && order.Completes(mgr.winPlayers, again)) {
+                result.ended = true;
+                break;
             }
         }
         order.EndTurn(again, mgr.winPlayers);
@@ -124,12 +126,9 @@ inline Result PlaySnakes(const ChessRoadData& road, const std::vector<int>& play
         // An overshoot leaves the token where it stands, and the cell under it applies again.
         if (road.IsNeedStop(stopped->pos.y)) order.Miss();
         bool again = mgr.IsContinueDice(diceIdx) || road.IsAgainPath(stopped->pos.y);
-        if (mgr.IsFinish(seat)) {
-            if (mgr.winPlayers.size() + 1 >= order.Count()) {
-                result.ended = true;
-                break;
-            }
-            again = false;
+        if (mgr.IsFinish(seat) && order.Completes(mgr.winPlayers, again)) {
+            result.ended = true;
+            break;
         }
         order.EndTurn(again, mgr.winPlayers);
     }

@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "core/assets/AssetsManager.h"
 #include "core/assets/SpriteDataMgr.h"
@@ -28,6 +25,7 @@
 #include "hub/launchers/LauncherKit.h"
 #include "hub/maps/OtherGameMapMgr.h"
 #include "tests/games/board/BoardFixture.h"
+#include "tests/games/board/LanguageRows.h"
 
 namespace {
 
@@ -60,24 +58,12 @@ TEST_F(BoardContentTest, EverySoundOfTheWindows) {
 }
 
 TEST_F(BoardContentTest, EveryTextInTwelveLanguages) {
-    std::ifstream in(std::filesystem::path(BRAMBLY_SOURCE_DIR) / "content/table/Language.json");
-    const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
-    ASSERT_TRUE(table.is_object());
-    std::map<std::string, nlohmann::json> rows;
-    for (const auto& row : table.at("list")) rows[row.at("key").get<std::string>()] = row;
-
     std::vector<std::string> keys{"AI Robot", "Player",   "玩家",     "{0}回合", "对方",   "我方",
                                   "电脑认输", "{0}获得胜利", "玩家人数不能少于{0}", "Start", "guide1", "guide2",
                                   "guide3",   "guide5"};
     for (std::size_t num = 1; num < DouShouQiMgr::animals.size(); ++num)
         keys.emplace_back(DouShouQiMgr::animals[num]);
-    for (const auto& key : keys) {
-        auto it = rows.find(key);
-        ASSERT_NE(it, rows.end()) << key;
-        EXPECT_EQ(it->second.size(), 13u) << key;
-        for (const auto& [column, text] : it->second.items())
-            EXPECT_FALSE(text.get<std::string>().empty()) << key << " " << column;
-    }
+    language_rows::ExpectInTwelveLanguages(keys);
 }
 
 TEST_F(BoardContentTest, TheEightWindowsBindEveryChild) {

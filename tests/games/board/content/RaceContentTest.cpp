@@ -5,11 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <utility>
 #include <functional>
-#include <map>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -30,6 +27,7 @@
 #include "hub/rules/PlayRuleOgOgWindow.h"
 #include "hub/skins/OtherGameSkinMgr.h"
 #include "tests/games/board/BoardFixture.h"
+#include "tests/games/board/LanguageRows.h"
 
 namespace {
 
@@ -83,14 +81,12 @@ TEST_F(RaceContentTest, EveryWindowOnEveryMapWithItsSkinsDiceAndRanks) {
     const auto snakeMaps = OtherGameMapMgr::inst().GetMapDatas(SnakeChessWrap::kMapGroup);
     ASSERT_EQ(ludoMaps.size(), 2u);
     ASSERT_EQ(snakeMaps.size(), 3u);
-    for (const auto& row : ludoMaps) {
-        EXPECT_TRUE(AssetsManager::inst().Load<engine::Sprite>(row->pic_path)) << row->pic_path;
-        EXPECT_EQ(row->road_path, "LudoRoad/road" + std::to_string(&row - ludoMaps.data()));
-    }
-    for (const auto& row : snakeMaps) {
-        EXPECT_TRUE(AssetsManager::inst().Load<engine::Sprite>(row->pic_path)) << row->pic_path;
-        EXPECT_EQ(row->road_path, "SnakeRoad/road" + std::to_string(&row - snakeMaps.data()));
-    }
+    for (const auto& [maps, board] : {std::pair{&ludoMaps, "LudoRoad/road"}, std::pair{&snakeMaps, "SnakeRoad/road"}})
+        for (std::size_t i = 0; i < maps->size(); ++i) {
+            const auto& row = (*maps)[i];
+            EXPECT_TRUE(AssetsManager::inst().Load<engine::Sprite>(row->pic_path)) << row->pic_path;
+            EXPECT_EQ(row->road_path, board + std::to_string(i));
+        }
 
     for (int map = 0; map < static_cast<int>(ludoMaps.size()); ++map)
         OpenClean<LudoChessWindow>(
@@ -114,18 +110,7 @@ TEST_F(RaceContentTest, EveryWindowOnEveryMapWithItsSkinsDiceAndRanks) {
             EXPECT_EQ(w->posComs.size(), 9u);
         });
 
-    std::ifstream in(std::filesystem::path(BRAMBLY_SOURCE_DIR) / "content/table/Language.json");
-    const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
-    ASSERT_TRUE(table.is_object());
-    std::map<std::string, nlohmann::json> rows;
-    for (const auto& row : table.at("list")) rows[row.at("key").get<std::string>()] = row;
-    for (const auto& key : texts) {
-        auto it = rows.find(key);
-        ASSERT_NE(it, rows.end()) << key;
-        EXPECT_EQ(it->second.size(), 13u) << key;
-        for (const auto& [column, text] : it->second.items())
-            EXPECT_FALSE(text.get<std::string>().empty()) << key << " " << column;
-    }
+    language_rows::ExpectInTwelveLanguages(texts);
 }
 
 TEST_F(RaceContentTest, TheRulesPagerTellsTicTacToeOnItsThreePages) {

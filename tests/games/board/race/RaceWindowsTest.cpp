@@ -16,7 +16,21 @@
 
 namespace {
 
-class RaceWindowsTest : public BoardFixture {};
+class RaceWindowsTest : public BoardFixture {
+protected:
+    // Seat 1 rolls and taps each of its pieces, turn after turn; the computers play between.
+    void PlayLudoTurns(int turns) {
+        for (int i = 0; i < turns; ++i) {
+            Tap("ludochesswindow/center/chess/diceLayout/dice1");
+            Seconds(4.5);
+            LudoChessWindow* w = LudoChessWindow::inst();
+            for (int inner = 0; inner < 4; ++inner)
+                if (auto* piece = w->PieceOf(0, inner))
+                    Tap("ludochesswindow/center/chess/mask/Content/content/chessesPar/" + piece->gameObject()->name());
+            Seconds(4.0);
+        }
+    }
+};
 
 TEST_F(RaceWindowsTest, TicTacToeAgainstTheComputerEnds) {
     SharpChessWindow::inst()->SetDataAndShow(SharpChessWrap::DefaultSeats());
@@ -54,14 +68,7 @@ TEST_F(RaceWindowsTest, LudoPlaysTurns) {
     LudoChessWindow::inst()->SetDataAndShow(FlyChessWrap::DefaultSeats(), 0);
     Seconds(1.5);
     ASSERT_TRUE(Shown("ludochesswindow"));
-    for (int i = 0; i < 12; ++i) {
-        Tap("ludochesswindow/center/chess/diceLayout/dice1");
-        Seconds(4.5);
-        LudoChessWindow* w = LudoChessWindow::inst();
-        for (int inner = 0; inner < 4; ++inner)
-            if (auto* piece = w->PieceOf(0, inner)) Tap("ludochesswindow/center/chess/mask/Content/content/chessesPar/" + piece->gameObject()->name());
-        Seconds(4.0);
-    }
+    PlayLudoTurns(12);
     Shot("race_ludo_mid.png");
 }
 
@@ -72,14 +79,7 @@ TEST_F(RaceWindowsTest, LooksInChineseWithARankTitleThreeTokensOnACellAndTurnedB
     LudoChessWindow::inst()->SetDataAndShow(FlyChessWrap::DefaultSeats(), 1);
     Seconds(1.5);
     ASSERT_TRUE(Shown("ludochesswindow"));
-    for (int i = 0; i < 6; ++i) {
-        Tap("ludochesswindow/center/chess/diceLayout/dice1");
-        Seconds(4.5);
-        LudoChessWindow* w = LudoChessWindow::inst();
-        for (int inner = 0; inner < 4; ++inner)
-            if (auto* piece = w->PieceOf(0, inner)) Tap("ludochesswindow/center/chess/mask/Content/content/chessesPar/" + piece->gameObject()->name());
-        Seconds(4.0);
-    }
+    PlayLudoTurns(6);
     LudoChessWindow::inst()->rankComs[3]->ShowRank(1);
     Seconds(0.1);
     EXPECT_EQ(TextAt("ludochesswindow/player/bottom/p4/rank/txt"), "第二名");
