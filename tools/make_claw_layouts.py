@@ -30,7 +30,7 @@ ZONE_WIDTH = 900
 EGG_SIZE = (140, 150)
 # The middles of the sliced glass and panel as they show (the glass is see-through over the window's colour).
 GLASS_BORDER = 40
-GLASS_FILL = "#DCE5F9"
+GLASS_FILL = "#D9E3F7"
 PANEL_BORDER = 64
 PANEL_FILL = "#B38CFF"
 EGG_OUTLINE = [[0, 75], [50, 55], [70, 5], [62, -40], [0, -75], [-62, -40], [-70, 5], [-50, 55]]
