@@ -28,6 +28,11 @@ END_Y = FLOOR_Y + BODY_TIPS + 10  # tips just above the floor
 TRACK_WIDTH = 700
 ZONE_WIDTH = 900
 EGG_SIZE = (140, 150)
+# The middles of the sliced glass and panel as they show (the glass is see-through over the window's colour).
+GLASS_BORDER = 40
+GLASS_FILL = "#D9E3F7"
+PANEL_BORDER = 64
+PANEL_FILL = "#B38CFF"
 EGG_OUTLINE = [[0, 75], [50, 55], [70, 5], [62, -40], [0, -75], [-62, -40], [-70, 5], [-50, 55]]
 
 
@@ -49,14 +54,23 @@ def border(comps):
     return comps
 
 
+def inner_fill(inset, color):
+    """An opaque rectangle inside a sliced picture's rim: the software renderer fills it without blending,
+    where a stretched middle costs a scaled, blended copy every frame."""
+    return node("fill", [rect((0, 0), (-2 * inset, -2 * inset), (0, 0), anchor_max=(1, 1)),
+                         image(color=color, raycast=False)])
+
+
 def claw(anchor):
     body = "glass/claw/body/"
+    # The idle claw hovers up and down: a turned claw would cost the software renderer a turned copy of
+    # each of its pictures every frame.
     swing = node("swing", [place(0, 0, (220, 150)),
-                           {"type": "ZinTweenRot", "from": [0, 0, 0], "to": [0, 0, 0], "duration": 0.8,
+                           {"type": "ZinTweenPos", "from": [0, 0, 0], "to": [0, 0, 0], "duration": 0.8,
                             "easeType": "EaseInOutSine"},
-                           {"type": "ZinTweenQueue", "rot": body + "swing", "loop": True,
-                            "vectors": [{"time": 0, "val": [0, 0, 0]}, {"time": 0.9, "val": [0, 0, 3]},
-                                        {"time": 1.8, "val": [0, 0, -3]}, {"time": 0.9, "val": [0, 0, 0]}]}], [
+                           {"type": "ZinTweenQueue", "pos": body + "swing", "loop": True,
+                            "vectors": [{"time": 0, "val": [0, 0, 0]}, {"time": 0.9, "val": [0, 6, 0]},
+                                        {"time": 1.8, "val": [0, -6, 0]}, {"time": 0.9, "val": [0, 0, 0]}]}], [
         node("armL", sprite(M + "claw_arm_l", (90, 210), (-45, -50), pivot=(0.667, 0.933), extra=[
             {"type": "ZinTweenRot", "from": [0, 0, 0], "to": [0, 0, -32], "duration": 0.35,
              "easeType": "EaseOut"}])),
@@ -105,13 +119,16 @@ def controls():
         node("normal", sprite(M + "btn_drop", (220, 220))),
         node("down", sprite(M + "btn_drop_down", (220, 220)), active=False),
     ])
-    return node("panel", sprite(M + "panel", (1060, 410), (0, -575), sliced=True), [
+    # Its middle is one colour, filled without blending; the sliced picture gives only the rim.
+    return node("panel", border(sprite(M + "panel", (1060, 410), (0, -575), sliced=True)), [
+        inner_fill(PANEL_BORDER, PANEL_FILL),
         node("hole", sprite(M + "hole", (200, 140), (0, 15))),
         lever,
         drop,
-        # Dims the controls while they do nothing (a drop under way, the refill lock).
-        node("busy", [place(0, 0, (1060, 410)), image(M + "panel", [0.2, 0.1, 0.35, 0.35], sliced=True,
-                                                         raycast=False)], active=False),
+        # Dims the drop button while the controls do nothing (a drop under way, the refill lock); the lever
+        # stands upright then by itself.
+        node("busy", [place(300, -15, (220, 220)), image(M + "btn_drop", [0.2, 0.1, 0.35, 0.5], raycast=False)],
+             active=False),
     ])
 
 
@@ -125,7 +142,8 @@ def mechine1():
                              {"type": "DollMechineComponent", "mechineId": 1, "clamp": "glass/claw",
                               "joy": "panel/lever", "btn": "panel/btnDrop", "screenCtrlGo": "panel/busy",
                               "factor": "glass/eggs"}], [
-        node("glassBg", sprite(M + "glass", (gw, gh), (0, (top + bottom) / 2), sliced=True)),
+        node("glassBg", border(sprite(M + "glass", (gw, gh), (0, (top + bottom) / 2), sliced=True)),
+             [inner_fill(GLASS_BORDER, GLASS_FILL)]),
         node("floor", sprite(M + "floor", (gw, 70), (0, FLOOR_Y), sliced=True, pivot=(0.5, 1))),
         node("walls", [place(0, 0, (0, 0)), {"type": "EdgeCollider2D", "points": walls, "friction": 0.4}]),
         # Everything inside the glass is clipped to it; its pivot puts its children in the machine's space.
@@ -138,7 +156,6 @@ def mechine1():
             node("rail", [place(0, top - 22, (gw, 44), anchor=glass_pivot),
                           image(M + "rail", sliced=True, raycast=False)]),
         ]),
-        node("shine", sprite(M + "shine", (gw - 60, gh - 60), (0, (top + bottom) / 2))),
         # A border only: its empty middle is not drawn.
         node("frame", border(sprite(M + "frame", (1060, 1060), (0, 170), sliced=True))),
         node("sign", sprite(M + "sign", (820, 205), (0, 688))),

@@ -3,8 +3,9 @@
 // template: a physics step while 15 eggs settle under 0.2 ms; a whole frame of the claw window at 1080 x 1920
 // on the software renderer while 12 eggs settle under 8 ms of CPU.
 // Measured here (release, a loaded machine): draw 0.27 us, opening 0.06 us, save 20 us, physics step 27 us;
-// the frame 27-33 ms, over its goal: nearly all of it is the software renderer's blending of the machine's
-// large pictures (glass, shine, panel, sign; ~5 ms of it the eggs' rotated copies).
+// the frame 16 ms, over its goal. Of it ~5.5 ms are the twelve eggs' turned copies (SDL_RenderCopyEx, whose
+// software path costs about 0.45 ms a picture, filtered or not), ~2 ms the window without its machine, and
+// the rest the machine's pictures drawn one by one (panel and frame rims, sign, claw, lever, button).
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,8 @@
 // and a fresh data folder holding 300 diamonds. Yes on the quit question ends the app; the next start goes
 // on with the same folder. Every 2 virtual minutes, and at the end, the way home must work: the right-hand
 // button of any box, a 2 s hold on a child lock, then up to 15 back keys a second apart leave the home
-// screen on top with no box and no slide blocker. Every restart keeps the pages owned before it.
+// screen on top with no box and no slide blocker; after the first such check that finds the claw machine not
+// yet on top, the monkey is taken there (DetourToUnseenWindows). Every restart keeps the pages owned before it.
 //
 // It fails on a crash or sanitizer report, an error logged that is not in allowed_errors.txt, the slide
 // blocker up for more than 2 s, a frame taking more than 5 s of wall time, a failed way home, or a seed that
@@ -27,7 +28,9 @@
 #include "engine/base/Random.h"
 #include "engine/testing/TempDir.h"
 #include "hub/book/TavoBookMgr.h"
+#include "hub/catalogue/OtherGameMgr.h"
 #include "hub/home/MainPanel.h"
+#include "hub/morefun/MoreFunWindow.h"
 #include "tests/hub/AsMain.h"
 #include "tests/hub/HubFixture.h"
 #include "tests/hub/monkey/Monkey.h"
@@ -93,7 +96,10 @@ public:
                 nextAction = frame_ + monkey_.NextPause();
             }
             StepChecked();
-            if (frame_ > 0 && frame_ % kEscapeEvery == 0) Escape();
+            if (frame_ > 0 && frame_ % kEscapeEvery == 0) {
+                Escape();
+                DetourToUnseenWindows();
+            }
         }
         if (failure_.empty()) Escape();
         if (failure_.empty()) {
@@ -197,6 +203,32 @@ private:
             StepSeconds(1.0);
         }
         if (failure_.empty()) Fail("15 back keys did not lead home");
+    }
+
+    // The claw machine's row is the last of a scrolled list and behind an unlock, so random input seldom gets
+    // there: when an escape check finds the machine not yet on top, the monkey is taken there from home through
+    // the hub and its casual group, as the row takes a child once unlocked, opens the collection and the claw
+    // heads by their buttons (a back key after each) and goes on from the machine.
+    void DetourToUnseenWindows() {
+        if (seen_.contains("CatchDollWindow") || !failure_.empty()) return;
+        monkey_.Note("detour: the hub, its casual group and the claw machine's row");
+        MoreFunWindow::inst()->SetDataAndShow("");
+        StepSeconds(1.0);
+        DetourTap("UIEngine/windows/morefunwindow/tw/bg/groups/group4");
+        OtherGameMgr::inst().JumpGame(OtherGameType::DollCatcher, 0,
+                                      OtherGameMgr::OtherGameEntry::OGEntry_MoreFunGroup);
+        StepSeconds(1.5);
+        for (const char* button : {"btnBg", "btnHead"}) {
+            DetourTap(engine::Concat("UIEngine/windows/catchdollwindow/top2/topPar/", button));
+            monkey_.Note("detour: back");
+            engine::testing::UiDriver(*harness_).PressEscape();
+            StepSeconds(1.0);
+        }
+    }
+    void DetourTap(const std::string& path) {
+        monkey_.Note("detour: tap " + path);
+        engine::testing::UiDriver(*harness_).Tap(path);
+        StepSeconds(1.0);
     }
 
     void Fail(const std::string& why) {

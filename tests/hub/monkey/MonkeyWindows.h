@@ -6,9 +6,12 @@
 #include <string_view>
 
 inline constexpr std::string_view kMonkeyWindows[] = {
-    "MainPanel",       // the home screen
-    "GamePanel",       // the picture puzzle
-    "PassWindow",      // its win window
-    "TavoBookWindow",  // the picture book
-    "MoreFunWindow",   // the hub
+    "MainPanel",             // the home screen
+    "GamePanel",             // the picture puzzle
+    "PassWindow",            // its win window
+    "TavoBookWindow",        // the picture book
+    "MoreFunWindow",         // the hub
+    "CatchDollWindow",       // the claw machine
+    "DollCollectionWindow",  // its doll collection
+    "DollHeadSelectWindow",  // its claw heads
 };

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/audio/SoundManager.h"
+#include "core/data/UtilsTableData.h"
 #include "engine/render/Sprite.h"
 #include "engine/testing/UiDriver.h"
 #include "games/clawmachine/collection/DollCollectionListItem.h"
@@ -82,6 +83,8 @@ TEST_F(ClawSceneTest, FromTheHubRowAChildCatchesDollsCoinsAndATransfer) {
     ASSERT_TRUE(WaitIdle());
     EXPECT_GE(Coins() - before, 5);
     EXPECT_LE(Coins() - before, 9);
+    EXPECT_EQ(UtilsTableData::GetIntIntDatasFromCache(MoneyManager::inst().CacheName).get(MoneyManager::DollCoin, 0),
+              Coins());  // stored, not only counted
     EXPECT_EQ(Calls("ShowIntersAds"), 0);
 
     // Every doll owned: the doll shows, then its transfer flies to the coins; no doll is added.
