@@ -22,7 +22,7 @@ public:
         options.logLevel = engine::LogLevel::Silent;
         return options;
     }
-    // Asks to unlock the game by video and confirms: its countdown starts.
+    // From the home screen, asks to unlock the game by video and confirms: its countdown starts.
     void WatchFor(OtherGameType type) {
         AskToUnlock(type);
         AnswerBox(true);

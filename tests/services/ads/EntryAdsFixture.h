@@ -1,29 +1,32 @@
 #pragma once
-// The running app with its adverts, headless on the 1920 x 1080 screen main() opens: the real entry, the remote
-// switch list from a loopback server (or refused, for its fallback), the catalogue's start-up, the hub's advert
-// slots filled as app/ fills them and a test game window with its driver. The ads SDK stand-in answers as the
-// test sets it.
+// The running app with its adverts, headless on the 1920 x 1080 screen main() opens: the real entry with the
+// home screen, the remote switch list from a loopback server (or refused, for its fallback) and the hub's
+// slots filled as app/ fills them. Helpers go where a child goes: the home screen's picture puzzle and the
+// hub's rows of video-priced games. The ads SDK stand-in answers as the test sets it.
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/BramblyEntry.h"
 #include "app/EntrySettings.h"
-#include "app/HubAdsSlots.h"
 #include "core/data/UtilsTableData.h"
 #include "core/utils/UtilsTime.h"
 #include "core/web/NetParamsExtends.h"
 #include "core/web/NetSettings.h"
+#include "engine/gui/ScrollRect.h"
 #include "engine/platform/StandInOverlay.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Screenshots.h"
+#include "hub/home/MainPanel.h"
+#include "hub/puzzle/GamePanel.h"
 #include "services/ads/AdsWrap.h"
 #include "tests/core/web/WebTestServer.h"
+#include "tests/hub/AsMain.h"
 #include "tests/hub/HubFixture.h"
-#include "tests/hub/TestGameWindow.h"
 #include "tests/services/ads/StandInAds.h"
-#include "ui/transition/WindowDirSetMgr.h"
+#include "ui/window/WindowManager.h"
 
 struct AppStart {
     // The remote banner switch of this app's row (interstitials and videos on); none: the list is
@@ -39,7 +42,7 @@ struct AppStart {
 
 class EntryAdsFixture : public HubFixture {
 public:
-    // A game priced at one rewarded video (its catalogue row ships hidden; the test lists it).
+    // Games priced at one rewarded video, listed in the hub (different groups).
     static constexpr OtherGameType kVideoGame = OtherGameType::SchultCube;
     static constexpr OtherGameType kOtherVideoGame = OtherGameType::Sort;
 
@@ -58,7 +61,7 @@ public:
     // A new engine and fresh singletons, before StartApp.
     void Restart(engine::testing::HarnessOptions options) {
         harness.reset();
-        SingletonRegistry::ResetForTests();
+        ResetStatics();
         harness = std::make_unique<engine::testing::Harness>(options);
         Prepare();
     }
@@ -90,19 +93,56 @@ public:
             ASSERT_TRUE(StepUntilAnswered(*harness, [&] { return answered; }));
         }
         NetParamsExtends::inst().OnGetWebBack.Clear();
-        StartCatalogue();
-        WindowDirSetMgr::inst().Add(WindowDirSetMgr::WindowDir::Landscape, "TestGameWindow");
         Answer();
         Answer();
     }
 
-    // Lists the video-priced game and asks its unlock question.
-    static void AskToUnlock(OtherGameType type) {
+    // The easy picture from the home screen's button, its slide done and the adverts' answers in.
+    void OpenPuzzle() {
+        ASSERT_TRUE(Tap(kPuzzleEasy));
+        harness->StepSeconds(0.6);
+        ASSERT_EQ(WindowManager::inst().topWindow(), GamePanel::inst());
+        Answer();
+    }
+    // Back home through the puzzle's exit button.
+    void LeavePuzzle() {
+        ASSERT_TRUE(Tap(kPuzzleExit));
+        harness->StepSeconds(0.6);
+        ASSERT_EQ(WindowManager::inst().topWindow(), MainPanel::inst());
+        Answer();
+    }
+
+    // As a child goes from the home screen: the hub, the game's group, its row (scrolled into view). A
+    // locked video-priced game asks its unlock question.
+    void AskToUnlock(OtherGameType type) {
         auto row = OtherGameMgr::inst().GetGame(type);
-        ASSERT_NE(row, nullptr);
-        ASSERT_EQ(row->unlock_item, -1);
-        row->available = 1;
-        OtherGameWrap::ClickGameItemCommonUnlockLogic(row, type);
+        ASSERT_TRUE(row && row->available == 1 && row->unlock_item == -1) << "not a listed video-priced game";
+        ASSERT_TRUE(Tap(kHubButton));
+        harness->StepSeconds(0.6);
+        ASSERT_TRUE(Tap(std::string(kHubGroups) + std::to_string(row->group)));
+        harness->StepSeconds(0.6);
+        const auto& games = OtherGameMgr::inst().groupsGames[static_cast<OtherGameGroupType>(row->group)];
+        const auto at = std::find(games.begin(), games.end(), row);
+        ASSERT_NE(at, games.end());
+        const std::string item = std::string(kGroupList) + "/content/item" + std::to_string(at - games.begin());
+        ScrollIntoView(kGroupList, item);
+        ASSERT_TRUE(Tap(item));
+    }
+    // Scrolls a vertical list until a finger on the item's centre hits it, as a child's drag would.
+    void ScrollIntoView(const std::string& list, const std::string& item) {
+        engine::GameObject* listGo = harness->Find(list);
+        auto* scroll = listGo ? listGo->GetComponent<engine::ScrollRect>() : nullptr;
+        ASSERT_NE(scroll, nullptr) << list;
+        engine::testing::UiDriver ui(*harness);
+        for (float at : {1.0f, 0.75f, 0.5f, 0.25f, 0.0f}) {
+            scroll->SetVerticalNormalizedPosition(at);
+            harness->Step();
+            engine::GameObject* target = harness->Find(item);
+            const auto centre = ui.ScreenCenter(item);
+            engine::GameObject* hit = centre ? ui.TopHitAt(*centre) : nullptr;
+            if (target && hit && hit->transform()->IsChildOf(target->transform())) return;
+        }
+        FAIL() << item << " never came into view";
     }
     static bool Unlocked(OtherGameType type) { return engine::Prefs::GetInt(OtherGameMgr::GameKey(type), 0) == 1; }
 
@@ -123,8 +163,11 @@ public:
     static bool BannerShows() { return Overlay() && Overlay()->showsBanner(); }
     static std::string AdvertText() { return Overlay() ? Overlay()->advertText() : std::string(); }
 
-    static constexpr const char* kGameClose = "UIEngine/windows/testgamewindow/content/btnClose";
-    static constexpr const char* kQuitLeave = "UIEngine/windows/exitgamewindow/btns/btnClose";
+    static constexpr const char* kPuzzleEasy = "UIEngine/windows/mainpanel/games/btnEasy/btnEasy";
+    static constexpr const char* kPuzzleExit = "UIEngine/windows/gamepanel/top/topLeftP/left/btnExit";
+    static constexpr const char* kHubButton = "UIEngine/windows/mainpanel/top/topLeftP/left/btnMoreGame";
+    static constexpr const char* kHubGroups = "UIEngine/windows/morefunwindow/tw/bg/groups/group";
+    static constexpr const char* kGroupList = "UIEngine/windows/commongamegroupwindow/list";
     static constexpr const char* kAdvertClose = "StandInOverlay/advert/btnClose";
 
     WebTestServer server;
@@ -132,10 +175,7 @@ public:
 private:
     void Prepare() {
         StandInAds::Reset();
-        HubAdsSlots::Fill();
-        ServeFixture("testgamewindow", "testgamewindow");
-        TestGameWindow::type = OtherGameType::Memory;
-        TestGameWindow::banner = true;
+        as_main::FillSlots();
     }
 
     std::int64_t startedAt_ = 0;

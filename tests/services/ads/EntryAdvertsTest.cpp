@@ -1,7 +1,7 @@
-// The adverts in the running app, reached the way the hub reaches them: the banner of a game window and its
-// quit question, interstitials when a game is left, rewarded videos from the unlock question of a
-// video-priced game, the app-open advert on resume. Screenshots of the banner under a game, the rewarded
-// countdown and the waiting tip in English and Chinese (open them and look).
+// The adverts in the running app, reached where a child reaches them from the home screen: the banner under
+// the picture puzzle, interstitials when the puzzle is left, rewarded videos from the unlock question of a
+// video-priced game in the hub, the app-open advert on resume. Screenshots of the banner under the puzzle,
+// the rewarded countdown and the waiting tip in English and Chinese (open them and look).
 
 #include <algorithm>
 #include <string>
@@ -9,34 +9,13 @@
 
 #include "core/entry/StartupSteps.h"
 #include "core/language/LanguageManager.h"
-#include "hub/windows/ExitGameWindow.h"
 #include "tests/services/ads/EntryAdsFixture.h"
 
 namespace {
 
 using engine::AdOutcome;
 
-class EntryAdvertsTest : public EntryAdsFixture {
-protected:
-    // Opens the test game at its first level.
-    void OpenGame() {
-        TestGameWindow* game = TestGameWindow::inst();
-        ASSERT_NE(game, nullptr);
-        game->driver.DoShow(0);
-        harness->StepSeconds(0.4);
-        ASSERT_TRUE(game->isShowing);
-        Answer();
-    }
-    // Leaves the open game through its quit question.
-    void LeaveGame() {
-        ASSERT_TRUE(Tap(kGameClose));
-        harness->StepSeconds(0.3);
-        ASSERT_TRUE(ExitGameWindow::inst()->isShowing);
-        ASSERT_TRUE(Tap(kQuitLeave));
-        harness->StepSeconds(0.4);
-        ASSERT_FALSE(TestGameWindow::inst()->isShowing);
-    }
-};
+using EntryAdvertsTest = EntryAdsFixture;
 
 TEST_F(EntryAdvertsTest, StartUpStartsTheSdkAndLoadsWhatTheSettingsSwitchOn) {
     StartApp();
@@ -51,7 +30,7 @@ TEST_F(EntryAdvertsTest, StartUpStartsTheSdkAndLoadsWhatTheSettingsSwitchOn) {
     EXPECT_EQ(StandInAds::Count("banner"), 0);
 }
 
-TEST_F(EntryAdvertsTest, AGameShowsTheBannerAtSwitchOneAndItsQuitQuestionRemovesIt) {
+TEST_F(EntryAdvertsTest, ThePuzzleShowsTheBannerAtSwitchOneAndItsExitRemovesIt) {
     struct Case {
         const char* name;
         AppStart start;
@@ -69,14 +48,13 @@ TEST_F(EntryAdvertsTest, AGameShowsTheBannerAtSwitchOneAndItsQuitQuestionRemoves
         SCOPED_TRACE(c.name);
         Restart(AsMain());
         StartApp(c.start);
-        OpenGame();
+        EXPECT_FALSE(BannerShows()) << "on the home screen";
+        OpenPuzzle();
         EXPECT_EQ(BannerShows(), c.shown);
         EXPECT_EQ(StandInAds::Count("banner.load"), c.shown ? 1 : 0);
-        if (c.shown) Shot("ads_banner_under_game.png");
+        if (c.shown) Shot("ads_banner_under_puzzle.png");
 
-        ASSERT_TRUE(Tap(kGameClose));
-        harness->StepSeconds(0.3);
-        ASSERT_TRUE(ExitGameWindow::inst()->isShowing);
+        LeavePuzzle();
         EXPECT_FALSE(BannerShows());
         EXPECT_EQ(StandInAds::Count("banner.hide"), c.shown ? 1 : 0);
         EXPECT_EQ(StandInAds::Count("banner.destroy"), c.shown ? 1 : 0);
@@ -84,27 +62,30 @@ TEST_F(EntryAdvertsTest, AGameShowsTheBannerAtSwitchOneAndItsQuitQuestionRemoves
     }
 }
 
-TEST_F(EntryAdvertsTest, LeavingGamesShowsAnInterstitialOnlyOnTheThirdAfter80Seconds) {
+TEST_F(EntryAdvertsTest, LeavingThePuzzleShowsAnInterstitialOnlyOnTheThirdAfter80Seconds) {
     StartApp({.bannerSwitch = 1});
     RememberStart();
     int suppressed = 0;
     AdsWrap::OnNoShowInterOrUnForceVideo.Add([&] { ++suppressed; });
+    // Each puzzle opened a moment before it is left (an idle one animates its hint, which costs frame time).
+    auto playAndLeaveAt = [&](double seconds) {
+        StepUntilSinceStart(seconds - 1.0);
+        OpenPuzzle();
+        StepUntilSinceStart(seconds);
+        LeavePuzzle();
+    };
     for (double leaveAt : {10.0, 30.0, 50.0}) {
         SCOPED_TRACE(leaveAt);
-        OpenGame();
-        StepUntilSinceStart(leaveAt);
-        LeaveGame();
-        Answer();
+        playAndLeaveAt(leaveAt);
         EXPECT_EQ(AdvertText(), "");
     }
     EXPECT_EQ(suppressed, 3);
+    EXPECT_EQ(AdsWrap::curInterTimes, 3);
     EXPECT_EQ(StandInAds::Count("interstitial.show"), 0);
 
-    OpenGame();
-    StepUntilSinceStart(95.0);
-    LeaveGame();
-    Answer();
+    playAndLeaveAt(95.0);
     EXPECT_NE(AdvertText().find("Interstitial"), std::string::npos) << AdvertText();
+    EXPECT_EQ(StandInAds::Count("interstitial.show"), 1);
     EXPECT_EQ(suppressed, 3);
     EXPECT_EQ(AdsWrap::curInterTimes, 0);
     const int loads = StandInAds::Count("interstitial.load");
@@ -112,22 +93,27 @@ TEST_F(EntryAdvertsTest, LeavingGamesShowsAnInterstitialOnlyOnTheThirdAfter80Sec
     Answer();
     EXPECT_EQ(AdvertText(), "");
     EXPECT_EQ(StandInAds::Count("interstitial.load"), loads + 1);
+    // The count restarted: the next exit is suppressed again.
+    OpenPuzzle();
+    LeavePuzzle();
+    EXPECT_EQ(suppressed, 4);
+    EXPECT_EQ(AdvertText(), "");
 }
 
 TEST_F(EntryAdvertsTest, AVideoUnlocksAGameOnlyWhenItRanToItsEnd) {
     struct Case {
         const char* name;
         AdOutcome outcome;
-        double closeAfter;  // seconds after the video opened; < 0: after its countdown ran out
+        bool closedEarly;  // after 2 of its 5 s
         bool shows;
         bool waitingTip;
         bool unlocked;
     };
     const Case cases[] = {
-        {"watched to the end", AdOutcome::Fill, -1, true, false, true},
-        {"closed after 2 s", AdOutcome::Fill, 2, true, false, false},
-        {"fails to show (--ads fail)", AdOutcome::FailToShow, -1, false, false, false},
-        {"no fill (--ads nofill)", AdOutcome::NoFill, -1, false, true, false},
+        {"watched to the end", AdOutcome::Fill, false, true, false, true},
+        {"closed after 2 s", AdOutcome::Fill, true, true, false, false},
+        {"fails to show (--ads fail)", AdOutcome::FailToShow, false, false, false, false},
+        {"no fill (--ads nofill)", AdOutcome::NoFill, false, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,7 +125,7 @@ TEST_F(EntryAdvertsTest, AVideoUnlocksAGameOnlyWhenItRanToItsEnd) {
 
         AskToUnlock(kVideoGame);
         AnswerBox(true);
-        EXPECT_EQ(OtherGameWrap::cacheAdType, kVideoGame);
+        EXPECT_EQ(OpenBoxes(), 0);
         EXPECT_EQ(!AdvertText().empty(), c.shows) << AdvertText();
         const std::vector<std::string> tips = ShownTips();
         EXPECT_EQ(tips, c.waitingTip ? std::vector<std::string>{"The video is loading. Please try again in a moment."}
@@ -149,7 +135,7 @@ TEST_F(EntryAdvertsTest, AVideoUnlocksAGameOnlyWhenItRanToItsEnd) {
             EXPECT_NE(AdvertText().find("Reward in 3 s"), std::string::npos) << AdvertText();
             if (c.unlocked) Shot("ads_rewarded_countdown.png");
             EXPECT_FALSE(Unlocked(kVideoGame)) << "before the end";
-            if (c.closeAfter < 0) harness->StepSeconds(3.1);
+            if (!c.closedEarly) harness->StepSeconds(3.1);
             ASSERT_TRUE(Tap(kAdvertClose));
             Answer();
             EXPECT_EQ(AdvertText(), "");
@@ -178,10 +164,8 @@ TEST_F(EntryAdvertsTest, TheWaitingTipIsInTheChosenLanguage) {
         Restart(AsMain(c.language));
         StartApp({.rewarded = AdOutcome::NoFill});
         ASSERT_EQ(LanguageManager::inst().languageType(), c.type);
-        OpenGame();  // something to show the tip over
         AskToUnlock(kVideoGame);
         AnswerBox(true);
-        harness->Step(2);
         EXPECT_EQ(ShownTips(), std::vector<std::string>{c.text});
         Shot(std::string("ads_wait_tip_") + c.language + ".png");
         harness->StepSeconds(1.6);
@@ -190,12 +174,13 @@ TEST_F(EntryAdvertsTest, TheWaitingTipIsInTheChosenLanguage) {
     }
 }
 
-TEST_F(EntryAdvertsTest, TheAppOpenAdvertShowsOnResumesButTheStartUpOne) {
+TEST_F(EntryAdvertsTest, TheAppOpenAdvertShowsOnEveryResumeButTheStartUpOne) {
     for (bool noAds : {false, true}) {
         SCOPED_TRACE(noAds ? "no-ads" : "adverts on");
         Restart(AsMain());
         StartApp({.noAds = noAds});
         EXPECT_EQ(StandInAds::Count("appOpen.show"), 0);  // the start-up resume
+        OpenPuzzle();
 
         auto pauseAndResume = [&] {
             harness->engine().SetPaused(true);
@@ -207,12 +192,16 @@ TEST_F(EntryAdvertsTest, TheAppOpenAdvertShowsOnResumesButTheStartUpOne) {
         EXPECT_EQ(AdvertText().find("App-open") != std::string::npos, !noAds) << AdvertText();
         pauseAndResume();  // while it shows
         EXPECT_EQ(StandInAds::Count("appOpen.show"), noAds ? 0 : 1);
-        if (!noAds) {
-            ASSERT_TRUE(Tap(kAdvertClose));
-            Answer();
-            EXPECT_EQ(AdvertText(), "");
-            EXPECT_EQ(StandInAds::Count("appOpen.load"), 2);
-        }
+        if (noAds) continue;
+        ASSERT_TRUE(Tap(kAdvertClose));
+        Answer();
+        EXPECT_EQ(AdvertText(), "");
+        EXPECT_EQ(StandInAds::Count("appOpen.load"), 2);
+        // The next resume shows the advert loaded after the close.
+        Answer();
+        pauseAndResume();
+        EXPECT_EQ(StandInAds::Count("appOpen.show"), 2);
+        EXPECT_EQ(WindowManager::inst().topWindow(), GamePanel::inst()) << "the puzzle stays under it";
     }
 }
 
