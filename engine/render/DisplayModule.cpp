@@ -64,6 +64,7 @@ void DisplayModule::Stop() {
 
 void DisplayModule::DrawFrame() {
     if (!renderer_) return;
+    renderer_->BeginFrame();
     Drawable::DrawFrame(*renderer_);
     DebugGui::Draw(*renderer_);
     // Changes made while drawing (meshes rebuilt on demand) are part of this picture.

@@ -279,11 +279,32 @@ bool Renderer::TryCopy(SDL_Texture* sdlTexture, const Texture* texture, const Re
             view = {cx0, screenH - cy1, cx1 - cx0, cy1 - cy0};
         }
         if (!CropToScreen(src, dst, view, display_.width(), screenH)) return true;  // nothing shows
+        if (SDL_Texture* copy = ScaledCopy(sdlTexture, *texture, src, dst, view)) {
+            SetModulation(copy, color);
+            SDL_RenderCopy(r, copy, nullptr, &dst);
+            ++stats_.copies;
+            return true;
+        }
     }
     SetModulation(sdlTexture, color);
     SDL_RenderCopy(r, sdlTexture, &src, &dst);
     ++stats_.copies;
     return true;
+}
+
+SDL_Texture* Renderer::ScaledCopy(SDL_Texture* sdlTexture, const Texture& texture, const SDL_Rect& src,
+                                  const SDL_Rect& dst, const SDL_Rect& view) {
+    if (src.w == dst.w && src.h == dst.h) return nullptr;
+    // A picture cut by the clip is stretched by SDL from the part that shows, not kept whole.
+    if (dst.x < view.x || dst.y < view.y || dst.x + dst.w > view.x + view.w || dst.y + dst.h > view.y + view.h)
+        return nullptr;
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    if (SDL_GetTextureScaleMode(sdlTexture, &scaleMode) != 0 || scaleMode != SDL_ScaleModeLinear) return nullptr;
+    return scaled_.Find({sdlTexture, texture.GpuContent(sdlTexture), src.x, src.y, src.w, src.h}, dst.w, dst.h);
+}
+
+void Renderer::BeginFrame() {
+    if (!display_.accelerated()) scaled_.BeginFrame(display_.sdlRenderer(), Display::rendererGeneration());
 }
 
 bool Renderer::TryCopyTurned(SDL_Texture* sdlTexture, const Texture* texture, const RenderVertex* quad[4],

@@ -14,7 +14,9 @@
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vector2.h"
+#include "engine/render/ScaledCopyCache.h"
 
+struct SDL_Rect;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -47,6 +49,8 @@ public:
 
     Display& display() const { return display_; }
 
+    // Called before each drawn frame.
+    void BeginFrame();
     void Clear(Color color);
     // Limits drawing to a screen rectangle (pixels, y up); nullopt draws everywhere.
     void SetClipRect(std::optional<Rect> rect);
@@ -63,17 +67,22 @@ public:
 
     const Stats& stats() const { return stats_; }
     void ResetStats() { stats_ = {}; }
+    const ScaledCopyCache& scaledCopies() const { return scaled_; }
 
 private:
     bool TryCopy(SDL_Texture* texture, const Texture* source, const RenderVertex* quad[4], Color32 color);
     bool TryCopyTurned(SDL_Texture* texture, const Texture* source, const RenderVertex* quad[4], Color32 color);
     void FlushGeometry(SDL_Texture* texture);
+    // The kept stretched copy of a picture drawn unturned at another size on the software renderer, or null.
+    SDL_Texture* ScaledCopy(SDL_Texture* sdlTexture, const Texture& texture, const SDL_Rect& src, const SDL_Rect& dst,
+                            const SDL_Rect& view);
 
     Display& display_;
     std::optional<Rect> clip_;
     bool clipEmpty_ = false;
     Stats stats_;
     std::vector<SDL_Vertex> batch_;  // triangles waiting for one SDL_RenderGeometry call
+    ScaledCopyCache scaled_;
 };
 
 }  // namespace engine

@@ -16,6 +16,8 @@ struct Texture::Gpu {
     SDL_Texture* gray = nullptr;
     std::uint64_t generation = 0;  // the renderer the handles belong to
     std::uint64_t grayVersion = 0;
+    // Set from one process-wide count at every upload.
+    std::uint64_t content = 0, grayContent = 0;
     int width = 0;
     int height = 0;
     // Applied but not yet uploaded, in pixels (y up).
@@ -33,6 +35,11 @@ struct Texture::Gpu {
 };
 
 namespace {
+
+std::uint64_t NextContent() {
+    static std::uint64_t count = 0;
+    return ++count;
+}
 
 // Grows (x, y, w, h) to hold the other rectangle.
 void Union(int& x, int& y, int& w, int& h, int ox, int oy, int ow, int oh) {
@@ -305,9 +312,11 @@ SDL_Texture* Texture::GpuHandle(SDL_Renderer* renderer, bool gray) const {
         if (!gpu.texture) return nullptr;
         Upload(gpu.texture, pixels_, width_, height_, 0, 0, width_, height_, false);
         gpu.pendingW = gpu.pendingH = 0;
+        gpu.content = NextContent();
     } else if (gpu.pendingW > 0 && gpu.pendingH > 0) {
         Upload(gpu.texture, pixels_, width_, height_, gpu.pendingX, gpu.pendingY, gpu.pendingW, gpu.pendingH, false);
         gpu.pendingW = gpu.pendingH = 0;
+        gpu.content = NextContent();
     }
     if (!gray) return gpu.texture;
     if (!gpu.gray) {
@@ -318,8 +327,15 @@ SDL_Texture* Texture::GpuHandle(SDL_Renderer* renderer, bool gray) const {
     if (gpu.grayVersion != version_) {
         Upload(gpu.gray, pixels_, width_, height_, 0, 0, width_, height_, true);
         gpu.grayVersion = version_;
+        gpu.grayContent = NextContent();
     }
     return gpu.gray;
+}
+
+std::uint64_t Texture::GpuContent(const SDL_Texture* handle) const {
+    if (!gpu_ || !handle) return 0;
+    if (handle == gpu_->texture) return gpu_->content;
+    return handle == gpu_->gray ? gpu_->grayContent : 0;
 }
 
 }  // namespace engine
