@@ -222,6 +222,9 @@ void Renderer::DrawMesh(const Texture* texture, std::span<const RenderVertex> ve
 }
 
 bool Renderer::TryCopy(SDL_Texture* sdlTexture, const Texture* texture, const RenderVertex* quad[4], Color32 color) {
+    // Blended at alpha 0 (a clear hit area, a faded picture) it leaves every pixel as it was; SDL would still
+    // blend each one.
+    if (color.a == 0) return true;
     float xMin = quad[0]->position.x, xMax = xMin, yMin = quad[0]->position.y, yMax = yMin;
     for (int k = 1; k < 4; ++k) {
         xMin = std::min(xMin, quad[k]->position.x), xMax = std::max(xMax, quad[k]->position.x);
