@@ -64,8 +64,12 @@ std::uint32_t ToGrayArgb(Color32 c) {
 }
 
 std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, std::string* error) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // Decoded RGBA (most of our PNGs) is used as it is: converting would copy every pixel once more.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (!rgba) {
         if (error) *error = SDL_GetError();
         return nullptr;
@@ -268,7 +272,8 @@ namespace {
 // SDL's top-left rows.
 void Upload(SDL_Texture* target, const std::vector<Color32>& pixels, int width, int height, int x, int y, int w,
             int h, bool gray) {
-    std::vector<std::uint32_t> buffer(static_cast<std::size_t>(w) * h);
+    // Every pixel is written below: no zero fill first.
+    auto buffer = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(w) * h);
     for (int row = 0; row < h; ++row) {
         int srcRow = y + h - 1 - row;
         const Color32* src = &pixels[static_cast<std::size_t>(srcRow) * width + x];
@@ -280,7 +285,7 @@ void Upload(SDL_Texture* target, const std::vector<Color32>& pixels, int width, 
         }
     }
     SDL_Rect rect{x, height - (y + h), w, h};
-    SDL_UpdateTexture(target, &rect, buffer.data(), w * 4);
+    SDL_UpdateTexture(target, &rect, buffer.get(), w * 4);
 }
 
 SDL_Texture* CreateGpuTexture(SDL_Renderer* renderer, int width, int height, FilterMode filter) {
