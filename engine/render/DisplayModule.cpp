@@ -67,6 +67,7 @@ void DisplayModule::DrawFrame() {
     renderer_->BeginFrame();
     Drawable::DrawFrame(*renderer_);
     DebugGui::Draw(*renderer_);
+    renderer_->EndFrame();
     // Changes made while drawing (meshes rebuilt on demand) are part of this picture.
     drawnChange_ = Scene::changeCount();
     drewThisFrame_ = true;

@@ -190,13 +190,22 @@ TEST_F(RendererTest, KeptStretchedCopiesDrawWhatSdlDraws) {
         renderer.SetClipRect(Rect(36, 46, 20, 12));
         renderer.DrawQuad(picture.get(), {30, 44, 33, 19}, {0, 0, 1, 1}, Color::white());
         renderer.SetClipRect(std::nullopt);
+        // Turned by 30 degrees and tinted: SDL stretches it, turns it, then blends it.
+        const float c = 0.8660254f * 9, s = 0.5f * 9, x = 20, y = 20;
+        const RenderVertex turned[] = {V(x - c + s, y - s - c, 0, 0, {200, 255, 120, 230}),
+                                       V(x - c - s, y - s + c, 0, 1, {200, 255, 120, 230}),
+                                       V(x + c - s, y + s + c, 1, 1, {200, 255, 120, 230}),
+                                       V(x + c + s, y + s - c, 1, 0, {200, 255, 120, 230})};
+        const std::uint32_t quad[] = {0, 1, 2, 2, 3, 0};
+        renderer.DrawMesh(picture.get(), turned, quad);
         return screen.Read(Rect(0, 0, 64, 64));
     };
     const auto stretchedEachTime = frame();
     EXPECT_EQ(renderer.scaledCopies().keptCopies(), 0u);
+    EXPECT_EQ(renderer.stats().turnedCopies, 1);
     frame();
     const auto kept = frame();
-    EXPECT_EQ(renderer.scaledCopies().keptCopies(), 3u);  // the clipped one is not kept
+    EXPECT_EQ(renderer.scaledCopies().keptCopies(), 4u);  // the clipped one is not kept
     EXPECT_EQ(kept, stretchedEachTime);
 
     paint(60);
