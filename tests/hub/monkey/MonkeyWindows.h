@@ -11,7 +11,4 @@ inline constexpr std::string_view kMonkeyWindows[] = {
     "PassWindow",      // its win window
     "TavoBookWindow",  // the picture book
     "MoreFunWindow",   // the hub
-    "ChessPlayerSelectWindow",  // the board games' seat set-up
-    "AnimalChessWindow",        // animal chess
-    "OtherGamePanel",           // the math games' host
 };
