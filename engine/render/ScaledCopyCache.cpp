@@ -72,6 +72,10 @@ SDL_Texture* ScaledCopyCache::Make(const Source& source, int w, int h) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    // A turned copy is filtered by its own mode, as the picture would be.
+    SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(source.texture, &scaleMode);
+    SDL_SetTextureScaleMode(copy, scaleMode);
     pixels_ += pixels;
     return copy;
 }
