@@ -64,7 +64,7 @@ def _pick_window(h, name, title_key, carousel):
         ]),
         carousel,
         _money(h),
-        h.node("btnCloseR", [h.rect((0.5, 0.5), (92, 92), (448, 262)), h.image("icon_close"),
+        h.node("btnCloseR", [h.rect((0.5, 0.5), (92, 92), (448, 248)), h.image("icon_close"),
                              {"type": "ZinClickComponentOG"}]),
     ])
 

@@ -15,9 +15,10 @@ from make_layouts import (CREAM, DIM, INK, WHITE, button, image, label, node, re
 MATH = "UI/math/"
 SKY = "#CDEBFF"
 # The things of the weight game, in id order.
-THINGS = ["pic/food/apple", "pic/food/banana", "pic/food/watermelon", "pic/food/pineapple", "pic/food/strawberry",
-          "pic/food/cherries", "pic/food/carrot", "pic/vehicles/soccer_ball", "pic/vehicles/teddy_bear",
-          "pic/objects/cake", "pic/objects/book", "pic/objects/gift"]
+# Their own small sheet: the shared picture sheets are 4096 pixels square, a long decode for twelve pictures.
+THINGS = ["UI/weightThings/" + name for name in (
+    "apple", "banana", "watermelon", "pineapple", "strawberry", "cherries", "carrot", "soccer_ball", "teddy_bear",
+    "cake", "book", "gift")]
 CUBES = [MATH + "cube_" + c for c in ("blue", "green", "yellow", "red", "purple")]
 BALLOON_COLORS = ["#FF6F6F", "#5BB8FF", "#7ED957", "#FFB13D", "#B38CFF", "#FF8FC8"]
 
@@ -54,7 +55,7 @@ def othergamepanel():
         node("btnHelp", [rect((1, 0.5), (92, 92), (-176, 0)), image("btn_round_yellow"),
                          {"type": "ZinClickComponentOG"}], active=False),
         node("best", [rect((0, 0.5), (200, 74), (250, 0)), image("tip_pill", sliced=True, raycast=False)], [
-            node("icon", [rect((0, 0.5), (56, 56), (40, 2)), image("pic/objects/trophy", raycast=False, aspect=True)]),
+            node("icon", [rect((0, 0.5), (56, 56), (40, 2)), image(MATH + "trophy", raycast=False, aspect=True)]),
             node("bestTxt", [rect((0.5, 0.5), (110, 60), (22, 0)), dict(text(38, WHITE), text="0")]),
         ]),
     ])

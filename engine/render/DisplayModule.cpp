@@ -64,8 +64,10 @@ void DisplayModule::Stop() {
 
 void DisplayModule::DrawFrame() {
     if (!renderer_) return;
+    renderer_->BeginFrame();
     Drawable::DrawFrame(*renderer_);
     DebugGui::Draw(*renderer_);
+    renderer_->EndFrame();
     // Changes made while drawing (meshes rebuilt on demand) are part of this picture.
     drawnChange_ = Scene::changeCount();
     drewThisFrame_ = true;

@@ -117,9 +117,17 @@ Renderer::Renderer(Display& display) : display_(display) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Clear(Color color) {
+    if (inFrame_) {
+        // Done before the next drawing, unless that drawing covers the whole screen opaquely itself.
+        pendingClear_ = Color32::From(color);
+        return;
+    }
+    ClearNow(Color32::From(color));
+}
+
+void Renderer::ClearNow(Color32 c) {
     SDL_Renderer* r = display_.sdlRenderer();
     if (!r) return;
-    Color32 c = Color32::From(color);
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
     SDL_RenderClear(r);
@@ -222,6 +230,9 @@ void Renderer::DrawMesh(const Texture* texture, std::span<const RenderVertex> ve
 }
 
 bool Renderer::TryCopy(SDL_Texture* sdlTexture, const Texture* texture, const RenderVertex* quad[4], Color32 color) {
+    // Blended at alpha 0 (a clear hit area, a faded picture) it leaves every pixel as it was; SDL would still
+    // blend each one.
+    if (color.a == 0) return true;
     float xMin = quad[0]->position.x, xMax = xMin, yMin = quad[0]->position.y, yMax = yMin;
     for (int k = 1; k < 4; ++k) {
         xMin = std::min(xMin, quad[k]->position.x), xMax = std::max(xMax, quad[k]->position.x);
@@ -260,6 +271,13 @@ bool Renderer::TryCopy(SDL_Texture* sdlTexture, const Texture* texture, const Re
     if (x1 <= x0 || y1 <= y0) return true;  // covers no pixel centre: nothing to draw
     SDL_Rect dst{x0, screenH - y1, x1 - x0, y1 - y0};
     if (!sdlTexture) {
+        const bool wholeScreen = dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= display_.width() &&
+                                 dst.y + dst.h >= screenH && (!clip_ || *clip_ == Rect(0, 0, float(display_.width()),
+                                                                                     float(screenH)));
+        if (color.a == 255 && wholeScreen)
+            pendingClear_.reset();
+        else
+            FlushClear();
         SDL_SetRenderDrawColor(r, color.r, color.g, color.b, color.a);
         // An opaque fill needs no blending: the software renderer then fills rows instead of blending pixels.
         if (color.a == 255) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -271,6 +289,7 @@ bool Renderer::TryCopy(SDL_Texture* sdlTexture, const Texture* texture, const Re
     // No flips (the turned path takes those), nothing outside the texture (that needs wrapping).
     SDL_Rect src;
     if (!SourceRect(*texture, uAt[0], uAt[1], vAt[0], vAt[1], src)) return false;
+    FlushClear();
     if (!display_.accelerated()) {
         SDL_Rect view{0, 0, display_.width(), screenH};
         if (clip_) {
@@ -279,6 +298,12 @@ bool Renderer::TryCopy(SDL_Texture* sdlTexture, const Texture* texture, const Re
             view = {cx0, screenH - cy1, cx1 - cx0, cy1 - cy0};
         }
         if (!CropToScreen(src, dst, view, display_.width(), screenH)) return true;  // nothing shows
+        if (SDL_Texture* copy = ScaledCopy(sdlTexture, *texture, src, dst, view)) {
+            SetModulation(copy, color);
+            SDL_RenderCopy(r, copy, nullptr, &dst);
+            ++stats_.copies;
+            return true;
+        }
     }
     SetModulation(sdlTexture, color);
     SDL_RenderCopy(r, sdlTexture, &src, &dst);
@@ -286,9 +311,40 @@ bool Renderer::TryCopy(SDL_Texture* sdlTexture, const Texture* texture, const Re
     return true;
 }
 
+SDL_Texture* Renderer::ScaledCopy(SDL_Texture* sdlTexture, const Texture& texture, const SDL_Rect& src,
+                                  const SDL_Rect& dst, const std::optional<SDL_Rect>& view) {
+    if (src.w == dst.w && src.h == dst.h) return nullptr;
+    // A picture cut by the clip is stretched by SDL from the part that shows, not kept whole.
+    if (view && (dst.x < view->x || dst.y < view->y || dst.x + dst.w > view->x + view->w ||
+                 dst.y + dst.h > view->y + view->h))
+        return nullptr;
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    if (SDL_GetTextureScaleMode(sdlTexture, &scaleMode) != 0 || scaleMode != SDL_ScaleModeLinear) return nullptr;
+    return scaled_.Find({sdlTexture, texture.GpuContent(sdlTexture), src.x, src.y, src.w, src.h}, dst.w, dst.h);
+}
+
+void Renderer::BeginFrame() {
+    FlushClear();
+    inFrame_ = true;
+    if (!display_.accelerated()) scaled_.BeginFrame(display_.sdlRenderer(), Display::rendererGeneration());
+}
+
+void Renderer::EndFrame() {
+    FlushClear();
+    inFrame_ = false;
+}
+
+void Renderer::FlushClear() {
+    if (!pendingClear_) return;
+    const Color32 c = *pendingClear_;
+    pendingClear_.reset();
+    ClearNow(c);
+}
+
 bool Renderer::TryCopyTurned(SDL_Texture* sdlTexture, const Texture* texture, const RenderVertex* quad[4],
                              Color32 color) {
     if (!sdlTexture) return false;
+    FlushClear();
     const Vector2 p0 = quad[0]->position, p2 = quad[2]->position;
     // A rectangle: the diagonals (0, 2) and (1, 3) share their midpoint and the sides meet square. A skew of
     // more than a fraction of a pixel at the far corner needs the triangles.
@@ -358,6 +414,13 @@ bool Renderer::TryCopyTurned(SDL_Texture* sdlTexture, const Texture* texture, co
         const Vector2 drift = angle == quarter ? Vector2{} : SoftwareTurnDrift(angle, scaleMode, flip);
         dst = {float(std::lround(centre.x - iw * 0.5f - drift.x)),
                float(std::lround(float(display_.height()) - centre.y - ih * 0.5f - drift.y)), float(iw), float(ih)};
+        // SDL stretches the picture to its size before it turns it; a kept stretch is turned as it is.
+        if (SDL_Texture* copy = ScaledCopy(sdlTexture, *texture, src, SDL_Rect{0, 0, iw, ih}, std::nullopt)) {
+            SetModulation(copy, color);
+            SDL_RenderCopyExF(display_.sdlRenderer(), copy, nullptr, &dst, angle, nullptr, flip);
+            ++stats_.turnedCopies;
+            return true;
+        }
     }
     SetModulation(sdlTexture, color);
     SDL_RenderCopyExF(display_.sdlRenderer(), sdlTexture, &src, &dst, angle, nullptr, flip);
@@ -372,6 +435,7 @@ void Renderer::FlushGeometry(SDL_Texture* texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
     }
+    FlushClear();
     SDL_RenderGeometry(r, texture, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
     ++stats_.geometryBatches;
     stats_.geometryTriangles += static_cast<int>(batch_.size() / 3);

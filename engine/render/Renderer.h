@@ -14,7 +14,9 @@
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vector2.h"
+#include "engine/render/ScaledCopyCache.h"
 
+struct SDL_Rect;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -47,6 +49,10 @@ public:
 
     Display& display() const { return display_; }
 
+    // Around each drawn frame. Within one, a clear waits for the next drawing and is left out when that
+    // drawing is an opaque fill of the whole screen (a window's background).
+    void BeginFrame();
+    void EndFrame();
     void Clear(Color color);
     // Limits drawing to a screen rectangle (pixels, y up); nullopt draws everywhere.
     void SetClipRect(std::optional<Rect> rect);
@@ -63,17 +69,27 @@ public:
 
     const Stats& stats() const { return stats_; }
     void ResetStats() { stats_ = {}; }
+    const ScaledCopyCache& scaledCopies() const { return scaled_; }
 
 private:
     bool TryCopy(SDL_Texture* texture, const Texture* source, const RenderVertex* quad[4], Color32 color);
     bool TryCopyTurned(SDL_Texture* texture, const Texture* source, const RenderVertex* quad[4], Color32 color);
     void FlushGeometry(SDL_Texture* texture);
+    void ClearNow(Color32 color);
+    void FlushClear();
+    // The kept stretch of a picture drawn at another size on the software renderer, or null. A plain copy
+    // passes the clip it must lie inside; a turned one, none (SDL stretches it whole before it turns it).
+    SDL_Texture* ScaledCopy(SDL_Texture* sdlTexture, const Texture& texture, const SDL_Rect& src, const SDL_Rect& dst,
+                            const std::optional<SDL_Rect>& view);
 
     Display& display_;
     std::optional<Rect> clip_;
     bool clipEmpty_ = false;
     Stats stats_;
     std::vector<SDL_Vertex> batch_;  // triangles waiting for one SDL_RenderGeometry call
+    ScaledCopyCache scaled_;
+    bool inFrame_ = false;
+    std::optional<Color32> pendingClear_;
 };
 
 }  // namespace engine

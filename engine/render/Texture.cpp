@@ -16,6 +16,8 @@ struct Texture::Gpu {
     SDL_Texture* gray = nullptr;
     std::uint64_t generation = 0;  // the renderer the handles belong to
     std::uint64_t grayVersion = 0;
+    // Set from one process-wide count at every upload.
+    std::uint64_t content = 0, grayContent = 0;
     int width = 0;
     int height = 0;
     // Applied but not yet uploaded, in pixels (y up).
@@ -33,6 +35,11 @@ struct Texture::Gpu {
 };
 
 namespace {
+
+std::uint64_t NextContent() {
+    static std::uint64_t count = 0;
+    return ++count;
+}
 
 // Grows (x, y, w, h) to hold the other rectangle.
 void Union(int& x, int& y, int& w, int& h, int ox, int oy, int ow, int oh) {
@@ -57,8 +64,12 @@ std::uint32_t ToGrayArgb(Color32 c) {
 }
 
 std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, std::string* error) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // Decoded RGBA (most of our PNGs) is used as it is: converting would copy every pixel once more.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (!rgba) {
         if (error) *error = SDL_GetError();
         return nullptr;
@@ -261,7 +272,8 @@ namespace {
 // SDL's top-left rows.
 void Upload(SDL_Texture* target, const std::vector<Color32>& pixels, int width, int height, int x, int y, int w,
             int h, bool gray) {
-    std::vector<std::uint32_t> buffer(static_cast<std::size_t>(w) * h);
+    // Every pixel is written below: no zero fill first.
+    auto buffer = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(w) * h);
     for (int row = 0; row < h; ++row) {
         int srcRow = y + h - 1 - row;
         const Color32* src = &pixels[static_cast<std::size_t>(srcRow) * width + x];
@@ -273,7 +285,7 @@ void Upload(SDL_Texture* target, const std::vector<Color32>& pixels, int width, 
         }
     }
     SDL_Rect rect{x, height - (y + h), w, h};
-    SDL_UpdateTexture(target, &rect, buffer.data(), w * 4);
+    SDL_UpdateTexture(target, &rect, buffer.get(), w * 4);
 }
 
 SDL_Texture* CreateGpuTexture(SDL_Renderer* renderer, int width, int height, FilterMode filter) {
@@ -305,9 +317,11 @@ SDL_Texture* Texture::GpuHandle(SDL_Renderer* renderer, bool gray) const {
         if (!gpu.texture) return nullptr;
         Upload(gpu.texture, pixels_, width_, height_, 0, 0, width_, height_, false);
         gpu.pendingW = gpu.pendingH = 0;
+        gpu.content = NextContent();
     } else if (gpu.pendingW > 0 && gpu.pendingH > 0) {
         Upload(gpu.texture, pixels_, width_, height_, gpu.pendingX, gpu.pendingY, gpu.pendingW, gpu.pendingH, false);
         gpu.pendingW = gpu.pendingH = 0;
+        gpu.content = NextContent();
     }
     if (!gray) return gpu.texture;
     if (!gpu.gray) {
@@ -318,8 +332,15 @@ SDL_Texture* Texture::GpuHandle(SDL_Renderer* renderer, bool gray) const {
     if (gpu.grayVersion != version_) {
         Upload(gpu.gray, pixels_, width_, height_, 0, 0, width_, height_, true);
         gpu.grayVersion = version_;
+        gpu.grayContent = NextContent();
     }
     return gpu.gray;
+}
+
+std::uint64_t Texture::GpuContent(const SDL_Texture* handle) const {
+    if (!gpu_ || !handle) return 0;
+    if (handle == gpu_->texture) return gpu_->content;
+    return handle == gpu_->gray ? gpu_->grayContent : 0;
 }
 
 }  // namespace engine

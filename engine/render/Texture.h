@@ -83,6 +83,9 @@ private:
     // The GPU handle for drawing on the current renderer, created or refreshed from the CPU copy as needed;
     // gray gives a greyscale twin. Null when the renderer refused the texture.
     SDL_Texture* GpuHandle(SDL_Renderer* renderer, bool gray) const;
+    // A number that changes whenever the pixels of that handle (one GpuHandle gave) are uploaded again;
+    // unique across textures.
+    std::uint64_t GpuContent(const SDL_Texture* handle) const;
 
     int width_ = 1;
     int height_ = 1;

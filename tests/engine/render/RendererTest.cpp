@@ -167,5 +167,61 @@ TEST_F(RendererTest, AScaledPictureReachingPastTheScreenShowsItsVisiblePartInPla
     check({8, 40, {0, 0, 0, 255}});
 }
 
+// A picture drawn at the same size frame after frame is stretched once and kept (software renderer); what
+// shows must be what SDL draws when it stretches on every copy: over a background, tinted, half transparent,
+// from part of the texture, clipped; a new upload of the pixels is never hidden by an old copy.
+TEST_F(RendererTest, KeptStretchedCopiesDrawWhatSdlDraws) {
+    auto picture = Texture::Create(16, 12);
+    auto paint = [&](int shift) {
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 16; ++x)
+                picture->SetPixel32(x, y, {std::uint8_t(x * 15 + shift), std::uint8_t(y * 20), std::uint8_t(255 - x * 9),
+                                           std::uint8_t(40 + (x + y) * 9)});
+        picture->Apply();
+    };
+    paint(0);
+    auto frame = [&] {
+        renderer.BeginFrame();
+        renderer.Clear(Color::black());
+        renderer.DrawQuad(nullptr, {0, 0, 64, 32}, {}, Color(0.2f, 0.6f, 0.3f, 1));
+        renderer.DrawQuad(picture.get(), {1, 2, 37, 29}, {0, 0, 1, 1}, Color::white());
+        renderer.DrawQuad(picture.get(), {40, 3, 23, 41}, {0, 0, 1, 1}, Color(1, 0.5f, 0.8f, 0.6f));
+        renderer.DrawQuad(picture.get(), {2, 36, 30, 26}, {0.25f, 0.25f, 0.75f, 0.75f}, Color::white());
+        renderer.SetClipRect(Rect(36, 46, 20, 12));
+        renderer.DrawQuad(picture.get(), {30, 44, 33, 19}, {0, 0, 1, 1}, Color::white());
+        renderer.SetClipRect(std::nullopt);
+        // Turned by 30 degrees and tinted: SDL stretches it, turns it, then blends it.
+        const float c = 0.8660254f * 9, s = 0.5f * 9, x = 20, y = 20;
+        const RenderVertex turned[] = {V(x - c + s, y - s - c, 0, 0, {200, 255, 120, 230}),
+                                       V(x - c - s, y - s + c, 0, 1, {200, 255, 120, 230}),
+                                       V(x + c - s, y + s + c, 1, 1, {200, 255, 120, 230}),
+                                       V(x + c + s, y + s - c, 1, 0, {200, 255, 120, 230})};
+        const std::uint32_t quad[] = {0, 1, 2, 2, 3, 0};
+        renderer.DrawMesh(picture.get(), turned, quad);
+        return screen.Read(Rect(0, 0, 64, 64));
+    };
+    const auto stretchedEachTime = frame();
+    EXPECT_EQ(renderer.scaledCopies().keptCopies(), 0u);
+    EXPECT_EQ(renderer.stats().turnedCopies, 1);
+    frame();
+    const auto kept = frame();
+    EXPECT_EQ(renderer.scaledCopies().keptCopies(), 4u);  // the clipped one is not kept
+    EXPECT_EQ(kept, stretchedEachTime);
+
+    paint(60);
+    const auto repainted = frame();
+    EXPECT_NE(repainted, kept);
+    frame();
+    EXPECT_EQ(frame(), repainted);
+
+    // A size that changes every frame is never kept; what is not drawn any more is dropped.
+    for (int i = 0; i < ScaledCopyCache::kKeepFrames + 2; ++i) {
+        renderer.BeginFrame();
+        renderer.DrawQuad(picture.get(), {0, 0, float(10 + i % 40), 10}, {0, 0, 1, 1}, Color::white());
+    }
+    EXPECT_EQ(renderer.scaledCopies().keptCopies(), 0u);
+    EXPECT_EQ(renderer.scaledCopies().keptPixels(), 0u);
+}
+
 }  // namespace
 }  // namespace engine

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "core/economy/MoneyManager.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/RectTransform.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "games/board/picker/ChessMapSelectWindow.h"
@@ -202,6 +207,36 @@ TEST_F(PickerTest, TheMapWindowChoosesAnOpenMapAndAsksForALockedOne) {
     ASSERT_TRUE(Tap(com + "btnConfirm"));
     EXPECT_EQ(chosen, (std::vector<int>{1}));
     MapSelectComponent::OnNeedUnlockMap = {};
+}
+
+// Each window's close button lies whole on the landscape screen, clear of its edges, once the window is in.
+TEST_F(PickerTest, TheCloseButtonsStayOnTheScreen) {
+    const std::pair<std::string, std::function<void()>> windows[] = {
+        {"chessmapselectwindow",
+         [] {
+             auto row = std::make_shared<OtherGameMaps>();
+             row->id = 9101;
+             row->group = 91;
+             row->pic_path = "pic/animals/lion";
+             ChessMapSelectWindow::inst()->SetDataAndShow(0, {row}, [](int) {});
+         }},
+        {"chessskinselectwindow", [this] { ChessSkinSelectWindow::inst()->SetDataAndShow(0, groups, [](int) {}); }},
+        {"sharpchessskinwindow", [this] { SharpChessSkinWindow::inst()->SetDataAndShow(1, groups, [](int) {}); }},
+    };
+    for (const auto& [name, show] : windows) {
+        show();
+        Seconds(1.0);
+        engine::GameObject* close = Go(name + "/btnCloseR");
+        ASSERT_TRUE(close) << name;
+        engine::Vector3 corners[4];
+        close->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        for (const auto& c : corners) {
+            EXPECT_GT(c.x, 0.0f) << name;
+            EXPECT_GT(c.y, 0.0f) << name;
+            EXPECT_LT(c.x, float(engine::Screen::width())) << name;
+            EXPECT_LT(c.y, float(engine::Screen::height())) << name;
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+#include "engine/render/ScaledCopyCache.h"
+
+#include <SDL.h>
+
+#include "engine/render/Display.h"
+
+namespace engine {
+
+ScaledCopyCache::~ScaledCopyCache() {
+    // Copies of a renderer that is gone were freed with it.
+    if (generation_ != Display::rendererGeneration()) return;
+    for (auto& [key, entry] : entries_)
+        if (entry.copy) SDL_DestroyTexture(entry.copy);
+}
+
+std::size_t ScaledCopyCache::keptCopies() const {
+    std::size_t n = 0;
+    for (const auto& [key, entry] : entries_) n += entry.copy != nullptr;
+    return n;
+}
+
+void ScaledCopyCache::BeginFrame(SDL_Renderer* renderer, std::uint64_t rendererGeneration) {
+    if (renderer != renderer_ || rendererGeneration != generation_) {
+        if (generation_ == Display::rendererGeneration()) Clear();
+        entries_.clear();
+        pixels_ = 0;
+        renderer_ = renderer;
+        generation_ = rendererGeneration;
+    }
+    ++frame_;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        auto next = std::next(it);
+        if (it->second.lastFrame + kKeepFrames < frame_) Drop(it);
+        it = next;
+    }
+}
+
+SDL_Texture* ScaledCopyCache::Find(const Source& source, int w, int h) {
+    if (!renderer_ || !source.texture || w <= 0 || h <= 0) return nullptr;
+    auto [it, added] = entries_.try_emplace(Key{source, w, h});
+    Entry& entry = it->second;
+    // Seen this frame or the one before: it holds its size, so it is worth a copy.
+    const bool steady = !added && entry.lastFrame + 1 >= frame_;
+    entry.lastFrame = frame_;
+    if (!entry.copy && steady) entry.copy = Make(source, w, h);
+    return entry.copy;
+}
+
+SDL_Texture* ScaledCopyCache::Make(const Source& source, int w, int h) {
+    const std::size_t pixels = std::size_t(w) * std::size_t(h);
+    if (!MakeRoom(pixels)) return nullptr;
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureBlendMode(source.texture, &blend);
+    SDL_GetTextureColorMod(source.texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(source.texture, &a);
+    // Blending and modulation off: SDL stretches straight into the copy, as it does into its temporary.
+    SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source.texture, 255);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    const SDL_Rect src{source.x, source.y, source.w, source.h};
+    bool ok = SDL_SetRenderTarget(renderer_, copy) == 0 && SDL_RenderCopy(renderer_, source.texture, &src, nullptr) == 0;
+    ok = SDL_SetRenderTarget(renderer_, target) == 0 && ok;
+    SDL_SetTextureBlendMode(source.texture, blend);
+    SDL_SetTextureColorMod(source.texture, r, g, b);
+    SDL_SetTextureAlphaMod(source.texture, a);
+    if (!ok) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    // A turned copy is filtered by its own mode, as the picture would be.
+    SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(source.texture, &scaleMode);
+    SDL_SetTextureScaleMode(copy, scaleMode);
+    pixels_ += pixels;
+    return copy;
+}
+
+void ScaledCopyCache::Drop(std::map<Key, Entry>::iterator it) {
+    if (it->second.copy) {
+        SDL_DestroyTexture(it->second.copy);
+        pixels_ -= std::size_t(it->first.w) * std::size_t(it->first.h);
+    }
+    entries_.erase(it);
+}
+
+void ScaledCopyCache::Clear() {
+    while (!entries_.empty()) Drop(entries_.begin());
+}
+
+bool ScaledCopyCache::MakeRoom(std::size_t pixels) {
+    if (pixels > kPixelBudget) return false;
+    while (pixels_ + pixels > kPixelBudget) {
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->second.copy && (oldest == entries_.end() || it->second.lastFrame < oldest->second.lastFrame))
+                oldest = it;
+        // Everything kept is in use this frame: no room.
+        if (oldest == entries_.end() || oldest->second.lastFrame == frame_) return false;
+        Drop(oldest);
+    }
+    return true;
+}
+
+}  // namespace engine

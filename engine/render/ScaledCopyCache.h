@@ -1,0 +1,70 @@
+#pragma once
+// SDL's software renderer (SDL 2.26) draws a filtered picture that is blended or tinted at another size by
+// stretching it into a temporary surface of the size it shows at, on every copy, and blending that onto the
+// screen. Most pictures show at the same size frame after frame, so this keeps the stretched copy: made on
+// the second frame running a picture is drawn at one size (SDL stretches it the same way, onto a target
+// texture with blending off), then copied unscaled, which gives the same pixels for a fraction of the work.
+// Sizes that change every frame (a piece mid-flip) are never kept. A copy not drawn for a couple of seconds
+// of drawn frames is dropped, and the kept copies stay within a pixel budget.
+
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class ScaledCopyCache {
+public:
+    struct Source {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t content = 0;  // changes whenever the texture's pixels do
+        int x = 0, y = 0, w = 0, h = 0;  // the part drawn, SDL's top-left pixels
+        auto operator<=>(const Source&) const = default;
+    };
+
+    static constexpr int kKeepFrames = 120;
+    static constexpr std::size_t kPixelBudget = std::size_t(8) << 20;
+
+    ScaledCopyCache() = default;
+    ~ScaledCopyCache();
+    ScaledCopyCache(const ScaledCopyCache&) = delete;
+    ScaledCopyCache& operator=(const ScaledCopyCache&) = delete;
+
+    // Starts a drawn frame on this renderer: drops copies left unused, and every copy of another renderer.
+    void BeginFrame(SDL_Renderer* renderer, std::uint64_t rendererGeneration);
+    // The picture stretched to w x h, the whole texture to copy unscaled with the source's blend and
+    // modulation; null while it is not worth keeping yet, or when SDL refuses (drawn the usual way then).
+    SDL_Texture* Find(const Source& source, int w, int h);
+
+    std::size_t keptCopies() const;
+    std::size_t keptPixels() const { return pixels_; }
+
+private:
+    struct Key {
+        Source source;
+        int w = 0, h = 0;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Entry {
+        SDL_Texture* copy = nullptr;  // owned; null until made
+        std::uint64_t lastFrame = 0;
+    };
+
+    SDL_Texture* Make(const Source& source, int w, int h);
+    void Drop(std::map<Key, Entry>::iterator it);
+    void Clear();
+    // Frees room for more pixels by dropping the copies unused longest; false when it cannot.
+    bool MakeRoom(std::size_t pixels);
+
+    std::map<Key, Entry> entries_;
+    SDL_Renderer* renderer_ = nullptr;
+    std::uint64_t generation_ = 0;
+    std::uint64_t frame_ = 0;
+    std::size_t pixels_ = 0;
+};
+
+}  // namespace engine
