@@ -595,7 +595,9 @@ def write_layouts(layouts, argv, doc, tool):
         return 2
     os.makedirs(out, exist_ok=True)
     for name, make in layouts.items():
-        with open(os.path.join(out, name + ".json"), "w", encoding="utf-8") as f:
+        path = os.path.join(out, name + ".json")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
             json.dump(make(), f, ensure_ascii=False, indent=1)
             f.write("\n")
     print("%s: wrote %d layouts to %s" % (tool, len(layouts), out))
