@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Writes the English games' window layouts into content/ (or --out DIR): the listen quiz
 "englishlistenwindow", the picture quiz "englishpicguestwindow", the result window "englishgamepasswindow",
-find the letter "elementfindwindow", the letter and word cards "alphabetlearnwindow" and "wordlearnwindow", and
-the list item templates of the English lists "englishlistitems". Landscape screens of about 1080 x 608 UI
-units; texts are localisation keys. Running it again gives the same files.
+find the letter "elementfindwindow", the letter and word cards "alphabetlearnwindow" and "wordlearnwindow", the
+list item templates "englishlistitems", the English hub "englishgamegroupwindow", the choice windows
+"alphabetselectwindow" and "alphabetselectgroupwindow", word building "englishwordguestwindow", tracing
+"alphabetdrawwindow", the daily review "englishreviewwindow" with its monsters "monster_0".."monster_8", and the
+dinosaur collection "englishcollectionwindow" with its figures "dinasour/<name>". Landscape screens of about
+1080 x 608 UI units; texts are localisation keys. Running it again gives the same files.
   tools/make_english_layouts.py [--out DIR]"""
 
 import os

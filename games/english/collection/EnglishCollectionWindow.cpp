@@ -5,6 +5,7 @@
 #include "core/audio/SoundManager.h"
 #include "core/events/EventBroader.h"
 #include "core/language/LanguageManager.h"
+#include "core/utils/UtilsGameObject.h"
 #include "engine/base/Log.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Image.h"
@@ -23,7 +24,6 @@
 #include "ui/input/ZinClickComponentOG.h"
 #include "ui/tween/ZinTweenPos.h"
 #include "ui/tween/ZinTweenScale.h"
-#include "ui/utils/UtilsGameObject.h"
 
 namespace {
 const bool kRegistered = engine::RegisterComponent<EnglishCollectionWindow, AutoUnLoadOnDestroyWindow>();

@@ -4,6 +4,8 @@
 
 #include "core/pools/GameObjectPoolManager.h"
 #include "engine/gui/Canvas.h"
+#include "engine/render/AssetProperty.h"
+#include "engine/render/Sprite.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/RectTransformUtility.h"
@@ -106,7 +108,7 @@ void AlphabetDrawCtrl::SetStep(int idx) {
         mover->ResetPaths(points);
         mover->StartMove();
     }
-    auto& pool = GameObjectPoolManager::inst();
+    GameObjectPoolManager& pool = *GameObjectPoolManager::inst();
     pool.CleanAllObjs(DiamondPoolKey, true);
     diamonds.clear();
     collecting.clear();
@@ -193,7 +195,7 @@ void AlphabetDrawCtrl::Succeed() {
     Snapshot();
     // Back in the pool before the next stroke's markers are made, and out of collecting, so a later
     // failure shows none of them again.
-    auto& pool = GameObjectPoolManager::inst();
+    GameObjectPoolManager& pool = *GameObjectPoolManager::inst();
     for (const auto& ref : collecting)
         if (engine::GameObject* marker = ref.Get()) pool.ReturnGameObjectPool(marker, DiamondPoolKey);
     collecting.clear();

@@ -1,6 +1,5 @@
 #include "games/english/draw/AlphabetDrawWindow.h"
 
-#include "core/events/EventBroader.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
@@ -18,15 +17,11 @@ const bool kRegistered = engine::RegisterComponent<AlphabetDrawWindow, AlphabetD
 
 void AlphabetDrawWindow::DoInit() {
     AlphabetDrawWindowAutoProduce::DoInit();
-    auto& bus = EventBroader::inst();
-    bus.AddEvent(EnglishGamePassWindow::CONTINUE_EVENT, this, &AlphabetDrawWindow::onNext);
-    bus.AddEvent(EnglishGamePassWindow::QUIT_EVENT, this, &AlphabetDrawWindow::onQuit);
+    ListenPassEvents(EnglishGamePassWindow::CONTINUE_EVENT, EnglishGamePassWindow::QUIT_EVENT, true);
 }
 
 void AlphabetDrawWindow::DoDestroy() {
-    auto& bus = EventBroader::inst();
-    bus.RemoveEvent(EnglishGamePassWindow::CONTINUE_EVENT, this, &AlphabetDrawWindow::onNext);
-    bus.RemoveEvent(EnglishGamePassWindow::QUIT_EVENT, this, &AlphabetDrawWindow::onQuit);
+    ListenPassEvents(EnglishGamePassWindow::CONTINUE_EVENT, EnglishGamePassWindow::QUIT_EVENT, false);
     AlphabetDrawWindowAutoProduce::DoDestroy();
 }
 

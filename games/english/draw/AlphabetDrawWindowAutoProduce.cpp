@@ -51,6 +51,18 @@ void AlphabetDrawWindowAutoProduce::DoDestroy() {
     AutoUnLoadOnDestroyWindow::DoDestroy();
 }
 
+void AlphabetDrawWindowAutoProduce::ListenPassEvents(std::string_view continueEvent, std::string_view quitEvent,
+                                                     bool on) {
+    auto& bus = EventBroader::inst();
+    if (on) {
+        bus.AddEvent(continueEvent, this, &AlphabetDrawWindowAutoProduce::onNext);
+        bus.AddEvent(quitEvent, this, &AlphabetDrawWindowAutoProduce::onQuit);
+    } else {
+        bus.RemoveEvent(continueEvent, this, &AlphabetDrawWindowAutoProduce::onNext);
+        bus.RemoveEvent(quitEvent, this, &AlphabetDrawWindowAutoProduce::onQuit);
+    }
+}
+
 bool AlphabetDrawWindowAutoProduce::ShowUnit(const std::string& layoutName, const std::string& text) {
     StopAllRoutines();
     if (OtherGameStarProgress* bar = progress.Get()) {

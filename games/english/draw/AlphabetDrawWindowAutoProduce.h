@@ -7,6 +7,7 @@
 
 #include <any>
 #include <string>
+#include <string_view>
 
 #include "ui/window/AutoUnLoadOnDestroyWindow.h"
 
@@ -60,11 +61,12 @@ protected:
     void DoHide() override;
     void DoDestroy() override;
 
-    // The result windows' continue and quit.
-    void onNext(const std::any&) { replay(); }
-    void onQuit(const std::any&) { close(); }
+    // Listens (or stops listening) to a result window's continue and quit events.
+    void ListenPassEvents(std::string_view continueEvent, std::string_view quitEvent, bool on);
 
 private:
+    void onNext(const std::any&) { replay(); }
+    void onQuit(const std::any&) { close(); }
     void OnDrawSuccess();
     void onContinue(const std::any&) {}
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/dormant/AnalyticsMgr.h"
-#include "core/events/EventBroader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "games/english/draw/AlphabetDrawCtrl.h"
 #include "hub/progress/OtherGameStarProgress.h"
@@ -16,19 +15,13 @@ const bool kRegistered = engine::RegisterComponent<OGUnitDrawWindow, AlphabetDra
 void OGUnitDrawWindow::DoInit() {
     AlphabetDrawWindowAutoProduce::DoInit();
     if (OtherGameStarProgress* bar = progress.Get()) bar->rightSoundPath = "se/right";
-    auto& bus = EventBroader::inst();
-    bus.AddEvent(CommonPassWindow::CONTINUE_EVENT, this, &OGUnitDrawWindow::onNext);
-    bus.AddEvent(CommonPassWindow::QUIT_EVENT, this, &OGUnitDrawWindow::onQuit);
-    bus.AddEvent(CONTINUE_EVENT, this, &OGUnitDrawWindow::onNext);
-    bus.AddEvent(QUIT_EVENT, this, &OGUnitDrawWindow::onQuit);
+    ListenPassEvents(CommonPassWindow::CONTINUE_EVENT, CommonPassWindow::QUIT_EVENT, true);
+    ListenPassEvents(CONTINUE_EVENT, QUIT_EVENT, true);
 }
 
 void OGUnitDrawWindow::DoDestroy() {
-    auto& bus = EventBroader::inst();
-    bus.RemoveEvent(CommonPassWindow::CONTINUE_EVENT, this, &OGUnitDrawWindow::onNext);
-    bus.RemoveEvent(CommonPassWindow::QUIT_EVENT, this, &OGUnitDrawWindow::onQuit);
-    bus.RemoveEvent(CONTINUE_EVENT, this, &OGUnitDrawWindow::onNext);
-    bus.RemoveEvent(QUIT_EVENT, this, &OGUnitDrawWindow::onQuit);
+    ListenPassEvents(CommonPassWindow::CONTINUE_EVENT, CommonPassWindow::QUIT_EVENT, false);
+    ListenPassEvents(CONTINUE_EVENT, QUIT_EVENT, false);
     AlphabetDrawWindowAutoProduce::DoDestroy();
 }
 

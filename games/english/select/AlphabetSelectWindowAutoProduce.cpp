@@ -1,6 +1,7 @@
 #include "games/english/select/AlphabetSelectWindowAutoProduce.h"
 
 #include "core/economy/MoneyManager.h"
+#include "engine/gui/Text.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "hub/slots/HubSlots.h"
 #include "hub/windows/ChildBinder.h"

@@ -2,6 +2,7 @@
 
 #include "core/events/EventBroader.h"
 #include "core/language/LanguageManager.h"
+#include "engine/gui/Text.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "games/english/data/EnglishGameMgr.h"

@@ -1,0 +1,236 @@
+// The English hub opened as a child opens it: the hub's window, its English group, then the choice windows
+// into the games; word building played to its result, the daily review won from the monster panel, the
+// dinosaur collection browsed. Screenshots of each screen (open them and look).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/storage/Prefs.h"
+#include "games/english/collection/EnglishCollectionWindow.h"
+#include "games/english/data/EnglishGameMgr.h"
+#include "games/english/data/EnglishLearnStateMgr.h"
+#include "games/english/data/EnglishWordMgr.h"
+#include "games/english/group/EnglishGameGroupWindow.h"
+#include "games/english/items/EnglishGameListItem.h"
+#include "games/english/quiz/EnglishGamePassWindow.h"
+#include "games/english/quiz/EnglishListenWindow.h"
+#include "games/english/review/EnglishReviewWindow.h"
+#include "games/english/select/AlphabetSelectGroupWindow.h"
+#include "games/english/select/AlphabetSelectWindow.h"
+#include "games/english/select/EnglishWordSelectWindow.h"
+#include "games/english/select/NumberSelectWindow.h"
+#include "games/english/spell/EnglishWordGuestWindow.h"
+#include "hub/catalogue/OtherGameDailyTaskMgr.h"
+#include "hub/morefun/MoreFunWindow.h"
+#include "tests/games/english/scene/EnglishSceneFixture.h"
+#include "ui/input/ZinClickComponentOG.h"
+#include "ui/lists/ZinListView.h"
+
+namespace {
+
+constexpr const char* kHub = "UIEngine/windows/englishgamegroupwindow/";
+constexpr const char* kChoiceItem = "Scroll View/Viewport/content/item";
+
+class EnglishHubSceneTest : public EnglishSceneFixture {
+protected:
+    // From the hub's window to the English hub.
+    void OpenEnglishHub() {
+        MoreFunWindow::inst()->SetDataAndShow("test");
+        harness->StepSeconds(0.5);
+        ASSERT_TRUE(Tap("UIEngine/windows/morefunwindow/tw/bg/groups/group3"));
+        harness->StepSeconds(0.8);
+        ASSERT_TRUE(Showing<EnglishGameGroupWindow>());
+    }
+    // The hub's list item of that game.
+    int GameItem(OtherGameType game) {
+        ZinListView* view = EnglishGameGroupWindow::inst()->list.Get();
+        for (std::size_t k = 0; k < view->items.size(); ++k)
+            if (auto* item = dynamic_cast<EnglishGameListItem*>(view->items[k].Get());
+                item && item->game && item->game->id == static_cast<int>(game))
+                return static_cast<int>(k);
+        return -1;
+    }
+    void TapGame(OtherGameType game) {
+        const int k = GameItem(game);
+        ASSERT_GE(k, 0);
+        ASSERT_TRUE(Tap(std::string(kHub) + kChoiceItem + std::to_string(k)));
+        harness->StepSeconds(0.8);
+    }
+    // Types the word shown and confirms it.
+    void Spell(EnglishWordGuestWindow* w, bool right) {
+        const std::string word = w->units[static_cast<std::size_t>(w->curAnswer)]->word;
+        for (char c : word) {
+            if (c == ' ') continue;
+            char up = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (!right) up = up == 'Z' ? 'A' : static_cast<char>(up + 1);
+            ASSERT_TRUE(Tap(std::string(kWindows) + "englishwordguestwindow/keys/key" + up)) << up;
+        }
+        ASSERT_TRUE(Tap(std::string(kWindows) + "englishwordguestwindow/keys2/btnSure"));
+    }
+};
+
+TEST_F(EnglishHubSceneTest, TheHubListsEveryPlayableEnglishGameAndOpensTheChoiceWindows) {
+    OpenEnglishHub();
+    EnglishGameGroupWindow* hub = EnglishGameGroupWindow::inst();
+    EXPECT_EQ(hub->list->count, 9);
+    EXPECT_LT(GameItem(OtherGameType::WordGame), 0);
+    // Nothing learned yet: no review on offer.
+    EXPECT_FALSE(hub->btnVirus->gameObject()->activeSelf());
+    harness->StepSeconds(0.6);
+    Shot("english_hub.png");
+
+    TapGame(OtherGameType::WriteUnit);
+    ASSERT_TRUE(Showing<AlphabetSelectWindow>());
+    EXPECT_EQ(AlphabetSelectWindow::inst()->list->count, 26);
+    harness->StepSeconds(1.6);
+    Shot("english_choice_letters.png");
+    ASSERT_TRUE(Tap(std::string(kWindows) + "alphabetselectwindow/btnCloseR"));
+    harness->StepSeconds(0.8);
+    EXPECT_FALSE(Showing<AlphabetSelectWindow>());
+
+    TapGame(OtherGameType::ListenUnit);
+    ASSERT_TRUE(Showing<AlphabetSelectGroupWindow>());
+    harness->StepSeconds(1.0);
+    Shot("english_choice_groups.png");
+    ASSERT_TRUE(Tap(std::string(kWindows) + "alphabetselectgroupwindow/" + kChoiceItem + "0"));
+    harness->StepSeconds(0.8);
+    EXPECT_TRUE(Showing<EnglishListenWindow>());
+    EnglishListenWindow::inst()->Hide();
+    AlphabetSelectGroupWindow::inst()->Hide();
+    harness->StepSeconds(0.5);
+
+    TapGame(OtherGameType::WriteNumber);
+    ASSERT_TRUE(Showing<NumberSelectWindow>());
+    EXPECT_EQ(NumberSelectWindow::inst()->list->count, 10);
+    harness->StepSeconds(1.2);
+    Shot("english_choice_numbers.png");
+    NumberSelectWindow::inst()->Hide();
+    harness->StepSeconds(0.5);
+
+    TapGame(OtherGameType::LearnWord);
+    ASSERT_TRUE(Showing<EnglishWordSelectWindow>());
+    EnglishWordSelectWindow* words = EnglishWordSelectWindow::inst();
+    harness->StepSeconds(1.2);
+    Shot("english_choice_word_groups.png");
+    ASSERT_TRUE(Tap(std::string(kWindows) + "alphabetselectwindow/" + kChoiceItem + "0"));
+    harness->StepSeconds(1.0);
+    EXPECT_FALSE(words->isShowingGroup);
+    ASSERT_TRUE(words->groupData);
+    EXPECT_EQ(words->list->count, static_cast<int>(words->groupData->list.size()));
+    // Back: the groups again, the window still open.
+    ASSERT_TRUE(Tap(std::string(kWindows) + "alphabetselectwindow/btnCloseR"));
+    harness->StepSeconds(0.5);
+    EXPECT_TRUE(words->isShowingGroup);
+    EXPECT_TRUE(Showing<EnglishWordSelectWindow>());
+}
+
+TEST_F(EnglishHubSceneTest, WordBuildingFromTheHubAllRightThenOneWrong) {
+    OpenEnglishHub();
+    TapGame(OtherGameType::GuestWord);
+    ASSERT_TRUE(Showing<EnglishWordSelectWindow>());
+    ASSERT_TRUE(Tap(std::string(kWindows) + "alphabetselectwindow/" + kChoiceItem + "0"));
+    harness->StepSeconds(0.8);
+    ASSERT_TRUE(Showing<EnglishWordGuestWindow>());
+    EnglishWordGuestWindow* w = EnglishWordGuestWindow::inst();
+    const int count = static_cast<int>(w->units.size());
+    ASSERT_GT(count, 0);
+    // The confirm button waits for every slot.
+    EXPECT_TRUE(w->btnSureUEnabled->activeSelf());
+    for (int i = 0; i < count; ++i) {
+        const int asked = w->curAnswer;
+        Spell(w, true);
+        ASSERT_TRUE(StepUntilShowing([&] { return w->curAnswer != asked || Showing<EnglishGamePassWindow>(); }, 6));
+        Step();
+    }
+    ASSERT_TRUE(Showing<EnglishGamePassWindow>());
+    auto group = EnglishWordMgr::inst().GetGroupByIdx(0);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(engine::Prefs::GetInt("EN_STAR_26_" + std::to_string(group->type) + "_" +
+                                    std::to_string(group->small_type)),
+              count);
+    harness->StepSeconds(2.2);
+    ASSERT_TRUE(Tap(std::string(kPass) + "btnResume"));
+    harness->StepSeconds(0.5);
+    // A wrong check corrects the slots and moves on without a star.
+    Spell(w, false);
+    Step(3);
+    Shot("english_word_building_wrong.png");
+    harness->StepSeconds(1.6);
+    EXPECT_EQ(w->rightCount, 0);
+}
+
+TEST_F(EnglishHubSceneTest, TheDailyReviewIsOfferedOnceADayAndWonFromThePanel) {
+    auto& learned = EnglishLearnStateMgr::inst();
+    for (int id = 1; id <= 9; ++id) learned.LearnAlphabet(id, true);
+    auto& tasks = OtherGameDailyTaskMgr::inst();
+    const auto task = tasks.GetTaskTableData(OtherGameDailyTaskType::EnglishGame);
+    ASSERT_TRUE(task);
+    ASSERT_GE(task->rewardCount, 1);
+    const int ext = EnglishGameMgr::inst().extStar;
+
+    OpenEnglishHub();
+    EnglishGameGroupWindow* hub = EnglishGameGroupWindow::inst();
+    EXPECT_TRUE(hub->killVirus->activeSelf());
+    EXPECT_TRUE(hub->btnVirus->gameObject()->activeSelf());
+    EXPECT_TRUE(tasks.IsShowed(OtherGameDailyTaskType::EnglishGame));
+    Shot("english_hub_review_panel.png");
+
+    ASSERT_TRUE(Tap(std::string(kHub) + "killVirus/common/btnKill"));
+    harness->StepSeconds(1.2);
+    ASSERT_TRUE(Showing<EnglishReviewWindow>());
+    EnglishReviewWindow* review = EnglishReviewWindow::inst();
+    harness->StepSeconds(0.6);
+    Shot("english_review_question.png");
+    int questions = 0;
+    while (Showing<EnglishReviewWindow>() && !review->isHiding && questions < 20) {
+        harness->StepSeconds(0.6);
+        const int asked = review->queue.curAnswered;
+        ASSERT_GE(review->rightIdx, 0);
+        ASSERT_TRUE(Tap(std::string(kWindows) + "englishreviewwindow/content/answersList/content/item" +
+                        std::to_string(review->rightIdx)));
+        ++questions;
+        ASSERT_TRUE(StepUntilShowing([&] { return review->queue.curAnswered != asked || review->isHiding; }, 8));
+    }
+    EXPECT_EQ(questions, 9);
+    harness->StepSeconds(0.7);
+    Shot("english_review_reward.png");
+    ASSERT_TRUE(StepUntilShowing([&] { return !Showing<EnglishReviewWindow>(); }, 6));
+    EXPECT_EQ(EnglishGameMgr::inst().extStar, ext + task->rewardCount);
+    EXPECT_EQ(engine::Prefs::GetInt("EN_EXT_STAR"), ext + task->rewardCount);
+    EXPECT_EQ(engine::Prefs::GetString("OG_DailyTask_1"), OtherGameDailyTaskMgr::Today());
+    // Back on top, the hub offers no review today.
+    harness->StepSeconds(0.5);
+    EXPECT_FALSE(hub->btnVirus->gameObject()->activeSelf());
+}
+
+TEST_F(EnglishHubSceneTest, TheCollectionWrapsAtBothEndsAndClearsItsBadge) {
+    OpenEnglishHub();
+    ASSERT_TRUE(Tap(std::string(kHub) + "btnCollection"));
+    harness->StepSeconds(0.8);
+    ASSERT_TRUE(Showing<EnglishCollectionWindow>());
+    EnglishCollectionWindow* c = EnglishCollectionWindow::inst();
+    EXPECT_EQ(engine::Prefs::GetInt("Dinasour_RedPoint", 0), 0);
+    ASSERT_TRUE(c->diansours);
+    EXPECT_TRUE(c->isLock);
+    Shot("english_collection_locked.png");
+    const auto& rows = EnglishDiansoursList::inst().list;
+    ASSERT_TRUE(Tap(std::string(kWindows) + "englishcollectionwindow/ui/btn_left"));
+    harness->StepSeconds(0.8);
+    EXPECT_EQ(c->diansours, rows.back());
+    ASSERT_TRUE(Tap(std::string(kWindows) + "englishcollectionwindow/ui/btn_right"));
+    harness->StepSeconds(0.8);
+    EXPECT_EQ(c->diansours, rows.front());
+    // Enough stars: the first one shows its figure and names.
+    EnglishGameMgr::inst().AddExtStar(rows.front()->unlock, true);
+    c->Hide();
+    harness->StepSeconds(0.3);
+    ASSERT_TRUE(Tap(std::string(kHub) + "btnCollection"));
+    harness->StepSeconds(0.8);
+    c = EnglishCollectionWindow::inst();
+    EXPECT_FALSE(c->isLock);
+    Shot("english_collection_unlocked.png");
+}
+
+}  // namespace
