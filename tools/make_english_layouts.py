@@ -31,9 +31,14 @@ def touch_area():
 NORMAL, RIGHT, WRONG = "#FFFFFF", "#B8F0A0", "#FFB3B3"
 
 
-def game_window(name, children):
-    """A game screen: the whole screen in its background colour; the panel slides it in and out."""
-    return node(name, [stretch(), image(color=SKY), {"type": "ZinPanel"}], children)
+def game_window(name, children, own_canvas=False):
+    """A game screen: the whole screen in its background colour; the panel slides it in and out. With
+    own_canvas the window's sorting canvas comes with the layout, so the canvases inside it are never taken
+    for root canvases before the window adds its own."""
+    comps = [stretch(), image(color=SKY), {"type": "ZinPanel"}]
+    if own_canvas:
+        comps += [{"type": "Canvas", "overrideSorting": True}, {"type": "GraphicRaycaster"}]
+    return node(name, comps, children)
 
 
 def blocker():
@@ -564,21 +569,22 @@ def englishgamegroupwindow():
         btn_virus,
         round_button("btnCloseR", (1, 1), (-60, -52), "btn_round_red", "icon_close", 84),
         kill,
-    ])
+    ], own_canvas=True)
 
 
 def choice_window(name, item, cell, columns, with_diamond=True, title_key=""):
     return game_window(name, [
         choice_money(with_diamond),
         scroll_grid("Scroll View", (1040, 470), (0, -60), cell, (6, 10), columns, item),
-        node("btnCollection", [rect((0, 1), (0, 0))]),
+        node("btnCollection", [rect((0, 1), (0, 0)), {"type": "ZinClickComponentOG"}]),
         node("parent", [rect((0.5, 0.5), (0, 0))]),
         round_button("btnCloseR", (1, 1), (-60, -52), "btn_round_red", "icon_close", 84),
     ])
 
 
 def alphabetselectwindow():
-    item = unit_item("Scroll View/Viewport/item", (150, 168), with_sound=True, with_lock=True)
+    # No sound button: the stars and the lock fill the small card.
+    item = unit_item("Scroll View/Viewport/item", (150, 168), with_sound=False, with_lock=True)
     return choice_window("alphabetselectwindow", item, (160, 178), 6)
 
 
@@ -691,7 +697,7 @@ def englishreviewwindow():
     eff = node("bombEff", [rect((0.5, 0.5), (260, 260)), image("UI/effects/boom", raycast=False, aspect=True),
                            {"type": "CanvasGroup", "blocksRaycasts": False},
                            {"type": "ZinTweenAlpha", "from": 1, "to": 0, "duration": 0.5},
-                           {"type": "BoomEffect", "se": "sound/boom", "twAlpha": base + "bombEff"}], [
+                           {"type": "BoomEffect", "se": "se/boom", "twAlpha": base + "bombEff"}], [
         node("bombEff2", [rect((0.5, 0.5), (180, 180)), image("UI/effects/spark", raycast=False),
                           {"type": "ZinTweenAlpha", "from": 1, "to": 0, "duration": 0.5}]),
     ], active=False)
@@ -724,10 +730,10 @@ def englishreviewwindow():
     top = node("top", [stretch(), {"type": "Canvas", "overrideSorting": True}, {"type": "GraphicRaycaster"}])
     root = game_window("englishreviewwindow", [
         node("content", [stretch()], [
-            node("ground", [rect((0.5, 0), (0, 190), (0, 95), anchor_max=(1, 0)), image(color="#BFE8A8", raycast=False)]),
+            node("ground", [rect((0, 0), (0, 190), (0, 95), anchor_max=(1, 0)), image(color="#BFE8A8", raycast=False)]),
             scene, answers, progress, menu, blocker()]),
         bars, top,
-    ])
+    ], own_canvas=True)
     return fix_review_paths(root)
 
 
@@ -787,7 +793,7 @@ def englishcollectionwindow():
     return game_window("englishcollectionwindow", [
         node("collection", [stretch()], [mask]),
         dinosaur_card_ui(),
-    ])
+    ], own_canvas=True)
 
 
 def monster(i):

@@ -66,6 +66,8 @@ protected:
             char up = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             if (!right) up = up == 'Z' ? 'A' : static_cast<char>(up + 1);
             ASSERT_TRUE(Tap(std::string(kWindows) + "englishwordguestwindow/keys/key" + up)) << up;
+            // A key takes the next tap after its 0.2 s cooldown (a doubled letter).
+            harness->StepSeconds(0.25);
         }
         ASSERT_TRUE(Tap(std::string(kWindows) + "englishwordguestwindow/keys2/btnSure"));
     }
