@@ -79,6 +79,11 @@ def round_button(name, anchor, pos, sprite, icon, size=96):
     ])
 
 
+def icon_button(name, anchor, pos, icon, size=96):
+    """A button that is its icon: the close and back icons are round buttons of their own."""
+    return node(name, [rect(anchor, (size, size), pos), image(icon), {"type": "ZinClickComponentOG"}])
+
+
 def firework(name, colors):
     return node(name, [rect((0.5, 0.5), (10, 10)), {
         "type": "ParticleSystem", "duration": 1.0, "loop": False, "playOnAwake": True,
@@ -325,7 +330,7 @@ def morefunwindow():
                              {"type": "ZinClickComponentOG"}], [
             node("icon", [rect((0.5, 0.5), (76, 76)), image("star_full", raycast=False, aspect=True)]),
         ]),
-        node("btnClose", [rect((1, 1), (84, 84), (-54, -54)), image("icon_close"), {"type": "ZinClickComponentOG"}]),
+        icon_button("btnClose", (1, 1), (-54, -54), "icon_close", 84),
     ])
     tw = node("tw", [rect((0.5, 0.5), (1040, 470), (0, -18)),
                      {"type": "ZinTweenScale", "from": [0.6, 0.6, 1], "to": [1, 1, 1], "duration": 0.25,
@@ -336,7 +341,7 @@ def morefunwindow():
             for i, (x, y, w) in enumerate([(0.08, 0.9, 180), (0.3, 0.95, 120), (0.92, 0.12, 200), (0.05, 0.1, 140)])
         ]),
         top, tw,
-        node("btnClose2", [rect((0, 1), (84, 84), (56, -48)), image("icon_back"), {"type": "ZinClickComponentOG"}]),
+        icon_button("btnClose2", (0, 1), (56, -48), "icon_back", 84),
         node("bottom", [rect((0.5, 0), (1080, 0), (0, 0), pivot=(0.5, 0))], [
             node("houseBanner", [rect((0.5, 0), (0, 0), (0, 0), pivot=(0.5, 0))]),
         ]),
@@ -412,8 +417,7 @@ def list_window(name, kind, title_key, row_height, with_icon, list_height):
         ]),
         lst,
         list_money(),
-        node("btnCloseR", [rect((0.5, 0.5), (92, 92), (448, 262)), image("icon_close"),
-                           {"type": "ZinClickComponentOG"}]),
+        icon_button("btnCloseR", (0.5, 0.5), (432, 246), "icon_close", 92),
     ])
 
 
@@ -490,7 +494,7 @@ def settingwindow():
         node("line", [rect((0.5, 1), (640, 4), (0, -142)), image(color="#F3C98B", raycast=False)]),
         lan,
         button("btnPrivateUrl", (0, -140), (400, 100), "btn_blue", "隐私政策", 36),
-        round_button("btnClose", (1, 1), (-36, -36), "btn_round_red", "icon_close"),
+        icon_button("btnClose", (1, 1), (-36, -36), "icon_close"),
     ])
     return window("settingwindow", [tw])
 
@@ -552,7 +556,7 @@ def achievementwindow():
     money["children"][0]["children"][2]["active"] = False
     top = node("top", [rect((0, 1), (0, 110), (0, 0), (0.5, 1), anchor_max=(1, 1))], [
         node("btns", [rect((0, 0.5), (110, 110), (70, 0))], [
-            round_button("btnClose", (0.5, 0.5), (0, 0), "btn_round_red", "icon_back", 96),
+            icon_button("btnClose", (0.5, 0.5), (0, 0), "icon_back"),
         ]),
         node("badge", [rect((0.5, 0.5), (80, 80), (-300, 0)), image("pic/objects/trophy", raycast=False, aspect=True)]),
         node("title", [rect((0.5, 0.5), (500, 90), (0, 0))] + label("成就", 48)),
@@ -565,7 +569,9 @@ def achievementwindow():
                                 "childForceExpandHeight": False, "childControlWidth": False,
                                 "childForceExpandWidth": False, "childAlignment": "UpperCenter",
                                 "padding": [0, 0, 14, 14]}])
-    listTask = node("listTask", [stretch(16), {"type": "RectMask2D"}, image(color=[1, 1, 1, 0.01]),
+    # Pivot at the top: the list returns its content to local (0, 0), which must then be the first row.
+    view = dict(stretch(16, pivot=(0.5, 1)), anchoredPosition=[0, -16])
+    listTask = node("listTask", [view, {"type": "RectMask2D"}, image(color=[1, 1, 1, 0.01]),
                                  {"type": "ScrollRect", "content": "bg (1)/listTask/content", "horizontal": False,
                                   "vertical": True, "movementType": "Elastic", "inertia": True},
                                  {"type": "ZinListViewPlus", "isAutoGetItemSpace": True}],

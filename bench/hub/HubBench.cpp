@@ -3,6 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
+#include "bench/hub/HubBenchKit.h"
 #include "core/entry/ProjectEntry.h"
 #include "core/entry/SingletonRegistry.h"
 #include "core/pools/ObjectPoolManager.h"
@@ -19,20 +22,12 @@
 
 namespace {
 
-engine::testing::HarnessOptions Landscape() {
-    engine::testing::HarnessOptions options;
-    options.width = 1920;
-    options.height = 1080;
-    options.logLevel = engine::LogLevel::Error;
-    return options;
-}
-
 // The catalogue over its three tables, as read at start-up; the tables themselves are read before (the
 // hub's start-up finds them loaded by the badge and task set-up).
 void BM_OtherGameMgrInit(benchmark::State& state) {
     SingletonRegistry::ResetForTests();
     {
-        engine::testing::Harness harness(Landscape());
+        engine::testing::Harness harness(BenchLandscape());
         OtherGameList::inst();
         OtherGameGroupList::inst();
         OtherGameHardUnlockList::inst();
@@ -48,35 +43,23 @@ BENCHMARK(BM_OtherGameMgrInit)->Unit(benchmark::kMicrosecond);
 
 // The same from cold tables: the three table files read and parsed too.
 void BM_OtherGameMgrInitWithTables(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        SingletonRegistry::ResetForTests();
-        auto harness = std::make_unique<engine::testing::Harness>(Landscape());
-        state.ResumeTiming();
-        OtherGameMgr::inst().Init();
-        state.PauseTiming();
-        harness.reset();
-        state.ResumeTiming();
-    }
-    SingletonRegistry::ResetForTests();
+    TimeOnFreshRuns(
+        state, [] { return std::make_unique<engine::testing::Harness>(BenchLandscape()); },
+        [] { OtherGameMgr::inst().Init(); });
 }
 BENCHMARK(BM_OtherGameMgrInitWithTables)->Unit(benchmark::kMicrosecond);
 
 // The first SetDataAndShow of a run: the packaged layout loaded, instantiated and bound, then shown.
 void BM_ResultWindowFirstOpen(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        SingletonRegistry::ResetForTests();
-        auto harness = std::make_unique<engine::testing::Harness>(Landscape());
-        engine::GameObject::Create("entry")->AddComponent<ProjectEntry>();
-        harness->Step(1);
-        state.ResumeTiming();
-        CommonPassWindow::inst()->SetDataAndShow(0.8f);
-        state.PauseTiming();
-        harness.reset();
-        state.ResumeTiming();
-    }
-    SingletonRegistry::ResetForTests();
+    TimeOnFreshRuns(
+        state,
+        [] {
+            auto harness = std::make_unique<engine::testing::Harness>(BenchLandscape());
+            engine::GameObject::Create("entry")->AddComponent<ProjectEntry>();
+            harness->Step(1);
+            return harness;
+        },
+        [] { CommonPassWindow::inst()->SetDataAndShow(0.8f); });
 }
 BENCHMARK(BM_ResultWindowFirstOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -84,7 +67,7 @@ BENCHMARK(BM_ResultWindowFirstOpen)->Unit(benchmark::kMillisecond)->Iterations(2
 void BM_ResultWindowOpenAgain(benchmark::State& state) {
     SingletonRegistry::ResetForTests();
     {
-        engine::testing::Harness harness(Landscape());
+        engine::testing::Harness harness(BenchLandscape());
         engine::GameObject::Create("entry")->AddComponent<ProjectEntry>();
         harness.Step(1);
         CommonPassWindow* pass = CommonPassWindow::inst();
@@ -105,7 +88,7 @@ BENCHMARK(BM_ResultWindowOpenAgain)->Unit(benchmark::kMicrosecond);
 void BM_DifficultyRows(benchmark::State& state) {
     SingletonRegistry::ResetForTests();
     {
-        engine::testing::Harness harness(Landscape());
+        engine::testing::Harness harness(BenchLandscape());
         OtherGameMgr::inst().Init();
         auto& pool = ObjectPoolManager::inst();
         for (auto _ : state) {

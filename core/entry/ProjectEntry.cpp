@@ -33,23 +33,6 @@ engine::Ref<ProjectEntry>& BaseEntry() {
     return entry;
 }
 
-std::string_view MarketOf(ProjectEntry::AndroidPlatform platform) {
-    switch (platform) {
-        case ProjectEntry::HuaWei:
-            return "com.huawei.appmarket";
-        case ProjectEntry::Vivo:
-            return "com.bbk.appstore";
-        case ProjectEntry::C360:
-            return "com.qihoo.appstore";
-        case ProjectEntry::XiaoMi:
-            return "com.xiaomi.market";
-        case ProjectEntry::MeiZu:
-            return "com.meizu.mstore";
-        default:
-            return {};
-    }
-}
-
 // Starts an ACTION_VIEW intent for data, in package when one is given.
 void StartViewIntent(const std::string& data, std::string_view package) {
     if (engine::Application::isEditor()) return;
@@ -161,6 +144,23 @@ void ProjectEntry::RateToOther(std::string_view appPkg, std::string_view marketP
 
 void ProjectEntry::RateToSamsung(std::string_view appPkg) {
     engine::Application::OpenURL(std::string(kSamsungStore) + "/appquery/appDetail.as?appId=" + std::string(appPkg));
+}
+
+std::string_view ProjectEntry::MarketOf(AndroidPlatform platform) {
+    switch (platform) {
+        case ProjectEntry::HuaWei:
+            return "com.huawei.appmarket";
+        case ProjectEntry::Vivo:
+            return "com.bbk.appstore";
+        case ProjectEntry::C360:
+            return "com.qihoo.appstore";
+        case ProjectEntry::XiaoMi:
+            return "com.xiaomi.market";
+        case ProjectEntry::MeiZu:
+            return "com.meizu.mstore";
+        default:
+            return {};
+    }
 }
 
 void ProjectEntry::RateToOtherURL(std::string_view url) {

@@ -40,6 +40,8 @@ public:
     static void RateToOther(std::string_view appPkg, std::string_view marketPkg);
     static void RateToSamsung(std::string_view appPkg);
     static void RateToOtherURL(std::string_view url);
+    // The store app that rating opens on that platform; empty for Google and Samsung (web pages).
+    static std::string_view MarketOf(AndroidPlatform platform);
     // Offers the texts of "分享标题" and "分享内容" with google_appLink through the share helper.
     void Share();
     // Deletes every key of the preferences store.

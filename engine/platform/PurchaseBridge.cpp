@@ -44,32 +44,47 @@ std::optional<nlohmann::ordered_json> ReadBought() {
     return j["purchases"];
 }
 
-bool WriteBought(const ProductInfo& product) {
-    auto list = ReadBought();
-    if (!list) return false;
-    list->push_back({{"id", product.id}, {"consumable", product.consumable}});
-    nlohmann::ordered_json j = {{"purchases", *list}};
+bool WriteList(const nlohmann::ordered_json& list) {
+    nlohmann::ordered_json j = {{"purchases", list}};
     std::filesystem::path tmp = File();
     tmp += ".tmp";
     {
         std::ofstream out(tmp, std::ios::trunc);
-        if (!(out << j.dump(1))) return false;
+        if (!(out << j.dump(1)) || !out.flush()) return false;
     }
     std::error_code ec;
     std::filesystem::rename(tmp, File(), ec);
     return !ec;
 }
 
+bool IsUnfinished(const nlohmann::ordered_json& entry) {
+    return entry.is_object() && entry.value("orderId", nlohmann::ordered_json()).is_string() &&
+           !entry.value("finished", true);
+}
+
+// The new order's id, or none when the record could not be written.
+std::optional<std::string> WriteBought(const ProductInfo& product) {
+    auto list = ReadBought();
+    if (!list) return std::nullopt;
+    // Entries are never removed, so their count numbers the orders of this data folder uniquely.
+    std::string orderId = Concat("TEST-", list->size() + 1);
+    list->push_back({{"id", product.id}, {"consumable", product.consumable}, {"orderId", orderId}, {"finished", false}});
+    if (!WriteList(*list)) return std::nullopt;
+    return orderId;
+}
+
 void Deliver(const ProductInfo& product, PurchaseAnswer answer) {
     std::string id = product.id;
     switch (answer) {
-        case PurchaseAnswer::Buy:
-            if (!WriteBought(product)) {
+        case PurchaseAnswer::Buy: {
+            std::optional<std::string> order = WriteBought(product);
+            if (!order) {
                 StandInScheduler::Post([id] { PurchaseBridge::failed().Invoke(id, "could not record the purchase"); });
                 return;
             }
-            StandInScheduler::Post([id] { PurchaseBridge::purchased().Invoke(id); });
+            StandInScheduler::Post([id, order = *order] { PurchaseBridge::purchased().Invoke(id, order); });
             return;
+        }
         case PurchaseAnswer::Cancel:
             StandInScheduler::Post([id] { PurchaseBridge::cancelled().Invoke(id); });
             return;
@@ -91,7 +106,34 @@ void PurchaseBridge::Initialize(std::function<void()> ready, std::function<void(
         }
         S().initialized = true;
         if (ready) ready();
+        // Purchases not finished before (the app stopped between payment and grant) come again.
+        auto bought = ReadBought();
+        for (const auto& entry : bought ? *bought : nlohmann::ordered_json::array()) {
+            if (!IsUnfinished(entry) || !entry.value("id", nlohmann::ordered_json()).is_string()) continue;
+            PurchaseBridge::purchased().Invoke(entry["id"].get<std::string>(), entry["orderId"].get<std::string>());
+        }
     });
+}
+
+void PurchaseBridge::Finish(const std::string& orderId) {
+    Record("finish " + orderId);
+    auto list = ReadBought();
+    if (!list) return;
+    for (auto& entry : *list) {
+        if (!IsUnfinished(entry) || entry["orderId"].get<std::string>() != orderId) continue;
+        entry["finished"] = true;
+        if (!WriteList(*list)) LogError(Concat("PurchaseBridge: cannot record the end of order ", orderId));
+        return;
+    }
+    LogWarning(Concat("PurchaseBridge: no unfinished order ", orderId));
+}
+
+std::vector<std::string> PurchaseBridge::unfinished() {
+    std::vector<std::string> ids;
+    auto list = ReadBought();
+    for (const auto& entry : list ? *list : nlohmann::ordered_json::array())
+        if (IsUnfinished(entry)) ids.push_back(entry["orderId"].get<std::string>());
+    return ids;
 }
 
 bool PurchaseBridge::isInitialized() { return S().initialized; }
@@ -138,8 +180,8 @@ void PurchaseBridge::Restore(std::function<void(const std::vector<std::string>&)
     });
 }
 
-Event<std::string>& PurchaseBridge::purchased() {
-    static Event<std::string> event;
+Event<std::string, std::string>& PurchaseBridge::purchased() {
+    static Event<std::string, std::string> event;
     return event;
 }
 Event<std::string>& PurchaseBridge::cancelled() {

@@ -2,7 +2,12 @@
 // Desktop stand-in for the store's in-app purchase bridge. Buying shows a confirmation ("Test purchase:
 // <product> <price>", Buy / Cancel) over the app; the answer comes as an event on a later frame: purchased
 // only after Buy, cancelled after Cancel, failed with a reason otherwise. Bought products are kept in the
-// data folder; a restore answers the non-consumable ones among them (consumables are spent once bought).
+// data folder; a restore answers the non-consumable ones among them.
+//
+// As a real store does, every purchase gets an order id and stays unfinished until the app calls Finish with
+// it, after the goods were granted and saved; the next Initialize delivers each unfinished purchase again
+// through `purchased`, so a purchase interrupted by a crash is granted at the next start. Entries recorded
+// before order ids existed read as finished.
 //
 // Products must be registered first, as a real store only sells what it lists.
 
@@ -34,10 +39,15 @@ public:
     static const ProductInfo* FindProduct(const std::string& id);
 
     static void Buy(const std::string& productId);
+    // The purchase of that order was granted: it is not delivered again. Unknown ids are logged and ignored.
+    static void Finish(const std::string& orderId);
+    // Order ids bought but not finished, in the order bought.
+    static std::vector<std::string> unfinished();
     // The non-consumable products bought in this data folder, in the order first bought.
     static void Restore(std::function<void(const std::vector<std::string>&)> done);
 
-    static Event<std::string>& purchased();
+    // Product id and order id.
+    static Event<std::string, std::string>& purchased();
     static Event<std::string>& cancelled();
     // Product id and reason.
     static Event<std::string, std::string>& failed();

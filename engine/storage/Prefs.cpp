@@ -13,6 +13,8 @@ struct PrefsState {
     std::mutex mutex;
     std::unique_ptr<PrefsDatabase> db;
     bool reportedClosed = false;  // a closed store logs once, not once per call
+    int groupDepth = 0;           // open PrefsGroups; the outermost holds the transaction
+    bool groupBegun = false;      // the store took the transaction's BEGIN
 };
 
 PrefsState& State() {
@@ -72,6 +74,7 @@ bool Prefs::Open(const std::filesystem::path& file) {
     {
         std::lock_guard lock(state.mutex);
         state.db.reset();
+        state.groupBegun = false;
         result = PrefsDatabase::Open(file);
         state.db = std::move(result.db);
         state.reportedClosed = false;
@@ -84,8 +87,10 @@ bool Prefs::Open(const std::filesystem::path& file) {
 void Prefs::Close() {
     PrefsState& state = State();
     std::lock_guard lock(state.mutex);
+    // An open group's writes go with the connection, as a kill would lose them.
     state.db.reset();
     state.reportedClosed = false;
+    state.groupBegun = false;
 }
 
 int Prefs::GetInt(std::string_view key, int def) {
@@ -123,7 +128,47 @@ bool Prefs::DeleteAll() {
 }
 
 bool Prefs::Save() {
+    // The group's commit is what makes its writes durable; a checkpoint cannot run inside it.
+    if (inGroup()) return true;
     return Modify("Save", std::nullopt, [](PrefsDatabase& db) { return db.Checkpoint(); });
+}
+
+bool Prefs::inGroup() {
+    PrefsState& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.groupDepth > 0;
+}
+
+void Prefs::BeginGroup() {
+    PrefsState& state = State();
+    std::string error;
+    {
+        std::lock_guard lock(state.mutex);
+        if (state.groupDepth++ == 0 && state.db) {
+            state.groupBegun = state.db->Begin();
+            if (!state.groupBegun) error = Concat("Prefs: a grouped write could not begin: ", state.db->lastError());
+        }
+    }
+    // Without the transaction each write still lands on its own.
+    if (!error.empty()) LogError(error);
+}
+
+bool Prefs::EndGroup() {
+    PrefsState& state = State();
+    std::string error;
+    bool ok = true;
+    {
+        std::lock_guard lock(state.mutex);
+        if (state.groupDepth == 0) return true;
+        if (--state.groupDepth == 0 && state.groupBegun) {
+            state.groupBegun = false;
+            ok = state.db && state.db->Commit();
+            if (!ok) error = Concat("Prefs: a grouped write could not be committed: ",
+                                    state.db ? state.db->lastError() : "the store closed");
+        }
+    }
+    if (!error.empty()) LogError(error);
+    return ok;
 }
 
 }  // namespace engine

@@ -4,6 +4,10 @@
 // power loss. A key holds one value of one type: reading it as another type gives the default, as does every
 // read while the store is closed. Meant for the main thread; calls from other threads (log hooks) are
 // serialised.
+//
+// A PrefsGroup makes the writes of its lifetime one transaction: reads see them at once, they reach the disk
+// together when the outermost group ends, and a kill before that keeps none of them. Groups nest by joining
+// the outer one.
 
 #include <filesystem>
 #include <string>
@@ -34,6 +38,35 @@ class Prefs {
     static bool DeleteAll();
     // Every Set is already durable against a crash; this also syncs the file against a power loss.
     static bool Save();
+
+    // True while a group is open.
+    static bool inGroup();
+
+private:
+    friend class PrefsGroup;
+    static void BeginGroup();
+    static bool EndGroup();
+};
+
+class PrefsGroup {
+ public:
+    PrefsGroup() { Prefs::BeginGroup(); }
+    ~PrefsGroup() {
+        if (open_) Prefs::EndGroup();
+    }
+    PrefsGroup(const PrefsGroup&) = delete;
+    PrefsGroup& operator=(const PrefsGroup&) = delete;
+
+    // Ends the group before its scope does; false when the outermost commit failed (the writes are then lost,
+    // as after a kill). Later calls do nothing.
+    bool End() {
+        if (!open_) return true;
+        open_ = false;
+        return Prefs::EndGroup();
+    }
+
+ private:
+    bool open_ = true;
 };
 
 }  // namespace engine

@@ -176,7 +176,8 @@ PrefsDatabase::Outcome PrefsDatabase::Connect(const std::filesystem::path& file,
                             "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
                             error) &&
                     Prepare(delete_, "DELETE FROM prefs WHERE key = ?1", error) &&
-                    Prepare(deleteAll_, "DELETE FROM prefs", error);
+                    Prepare(deleteAll_, "DELETE FROM prefs", error) &&
+                    Prepare(begin_, "BEGIN IMMEDIATE", error) && Prepare(commit_, "COMMIT", error);
     return prepared ? Outcome::Ok : Outcome::Failed;
 }
 
@@ -270,6 +271,17 @@ bool PrefsDatabase::Delete(std::string_view key) {
 
 bool PrefsDatabase::DeleteAll() {
     return Run(deleteAll_.get());
+}
+
+bool PrefsDatabase::Begin() {
+    return Run(begin_.get());
+}
+
+bool PrefsDatabase::Commit() {
+    if (Run(commit_.get())) return true;
+    // A failed COMMIT can leave the transaction open; drop it so later writes land on their own.
+    if (!sqlite3_get_autocommit(db_.get())) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
 }
 
 bool PrefsDatabase::Checkpoint() {

@@ -41,6 +41,9 @@ class PrefsDatabase {
     bool DeleteAll();
     // Copies the WAL into the main file and syncs it, so what was written also survives a power loss.
     bool Checkpoint();
+    // One transaction around the writes between them; Commit makes them durable together.
+    bool Begin();
+    bool Commit();
 
     const std::string& lastError() const { return lastError_; }
 
@@ -65,7 +68,7 @@ class PrefsDatabase {
 
     // Declared first so the statements are finalised before the connection closes.
     Connection db_;
-    Statement read_, write_, delete_, deleteAll_, checkpoint_;
+    Statement read_, write_, delete_, deleteAll_, begin_, commit_;
     std::string lastError_;
 };
 

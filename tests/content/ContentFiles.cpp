@@ -72,4 +72,49 @@ const std::vector<std::string>& ContentFiles::GroupFiles() {
     return kFiles;
 }
 
+bool ContentFiles::SpriteExists(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return false;
+    if (std::filesystem::exists(Root() / (path + ".png"))) return true;
+    const auto sheet = LoadJson(path.substr(0, slash) + ".sheet.json");
+    if (!sheet) return false;
+    for (const nlohmann::json& s : sheet->value("sprites", nlohmann::json::array()))
+        if (s.value("name", "") == path.substr(slash + 1)) return true;
+    return false;
+}
+
+bool ContentFiles::ClipExists(const std::string& path) {
+    return std::filesystem::exists(Root() / (path + ".ogg"));
+}
+
+std::set<std::string> ContentFiles::LanguageKeys() {
+    std::set<std::string> keys;
+    if (auto table = LoadJson("table/Language.json"))
+        for (const nlohmann::json& row : table->value("list", nlohmann::json::array()))
+            keys.insert(row.value("key", ""));
+    return keys;
+}
+
+namespace {
+
+void Collect(const nlohmann::json& object, ContentFiles::LayoutNames& out) {
+    for (const nlohmann::json& c : object.value("components", nlohmann::json::array())) {
+        const std::string type = c.value("type", "");
+        if (type == "Image" && c.contains("sprite")) out.sprites.push_back(c["sprite"]);
+        if (type == "ZinLanguageComponent") out.keys.push_back(c.value("key", ""));
+        for (const char* list : {"icons", "srces"})
+            for (const nlohmann::json& s : c.value(list, nlohmann::json::array())) out.sprites.push_back(s);
+        if (type == "Balloon") out.clips.push_back(c.value("se", ""));
+    }
+    for (const nlohmann::json& child : object.value("children", nlohmann::json::array())) Collect(child, out);
+}
+
+}  // namespace
+
+ContentFiles::LayoutNames ContentFiles::NamesIn(const nlohmann::json& layout) {
+    LayoutNames names;
+    Collect(layout, names);
+    return names;
+}
+
 }  // namespace content_test

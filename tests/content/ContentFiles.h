@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,18 @@ public:
     static std::vector<std::string> ListedPaths(const std::filesystem::path& tsv);
 
     static std::vector<std::filesystem::path> VoiceLists();
+
+    // A sprite path: a one-sprite picture (<path>.png) or a sprite of the sheet <dir>.sheet.json.
+    static bool SpriteExists(const std::string& path);
+    static bool ClipExists(const std::string& path);
+    // Every key of the language table.
+    static std::set<std::string> LanguageKeys();
+
+    // What a layout names: the sprites of its images and sprite lists, its played clips and its text keys.
+    struct LayoutNames {
+        std::vector<std::string> sprites, clips, keys;
+    };
+    static LayoutNames NamesIn(const nlohmann::json& layout);
 
     // Catalogue and sprite-group files the app loads.
     static const std::vector<std::string>& CatalogueFiles();

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -18,61 +17,22 @@ using nlohmann::json;
 const std::vector<std::string> kLayouts = {"othergamepanel", "calothergameoverpanel", "gameWeight", "gameSort",
                                            "gameCube",       "gameMulNums",           "gameFind"};
 
-bool SpriteExists(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return false;
-    if (std::filesystem::exists(ContentFiles::Root() / (path + ".png"))) return true;
-    const auto sheet = ContentFiles::LoadJson(path.substr(0, slash) + ".sheet.json");
-    if (!sheet) return false;
-    for (const json& s : sheet->value("sprites", json::array()))
-        if (s.value("name", "") == path.substr(slash + 1)) return true;
-    return false;
-}
-
-bool ClipExists(const std::string& path) {
-    return std::filesystem::exists(ContentFiles::Root() / (path + ".ogg"));
-}
-
-std::set<std::string> LanguageKeys() {
-    std::set<std::string> keys;
-    if (auto table = ContentFiles::LoadJson("table/Language.json"))
-        for (const json& row : table->value("list", json::array())) keys.insert(row.value("key", ""));
-    return keys;
-}
-
-struct Names {
-    std::vector<std::string> sprites, clips, keys;
-};
-
-void Collect(const json& object, Names& out) {
-    for (const json& c : object.value("components", json::array())) {
-        const std::string type = c.value("type", "");
-        if (type == "Image" && c.contains("sprite")) out.sprites.push_back(c["sprite"]);
-        if (type == "ZinLanguageComponent") out.keys.push_back(c.value("key", ""));
-        for (const char* list : {"icons", "srces"})
-            for (const json& s : c.value(list, json::array())) out.sprites.push_back(s);
-        if (type == "Balloon") out.clips.push_back(c.value("se", ""));
-    }
-    for (const json& child : object.value("children", json::array())) Collect(child, out);
-}
-
 TEST(MathLayouts, EveryPictureSoundAndTextTheyNameIsPackaged) {
-    const auto keys = LanguageKeys();
+    const auto keys = ContentFiles::LanguageKeys();
     for (const std::string& name : kLayouts) {
         SCOPED_TRACE(name);
         const auto layout = ContentFiles::LoadJson(name + ".json");
         ASSERT_TRUE(layout);
-        Names names;
-        Collect(*layout, names);
+        const auto names = ContentFiles::NamesIn(*layout);
         EXPECT_FALSE(names.sprites.empty());
-        for (const std::string& s : names.sprites) EXPECT_TRUE(SpriteExists(s)) << s;
-        for (const std::string& c : names.clips) EXPECT_TRUE(ClipExists(c)) << c;
+        for (const std::string& s : names.sprites) EXPECT_TRUE(ContentFiles::SpriteExists(s)) << s;
+        for (const std::string& c : names.clips) EXPECT_TRUE(ContentFiles::ClipExists(c)) << c;
         for (const std::string& k : names.keys) EXPECT_TRUE(keys.contains(k)) << k;
     }
     // Played by the game views: the right and wrong effects and the eight notes of the rising scale.
-    for (const std::string& clip : {"se/right", "se/error", "se/0", "se/1", "se/2", "se/3", "se/4", "se/5", "se/6",
-                                    "se/7"})
-        EXPECT_TRUE(ClipExists(clip)) << clip;
+    for (const std::string& clip :
+         {"se/right", "se/error", "se/0", "se/1", "se/2", "se/3", "se/4", "se/5", "se/6", "se/7"})
+        EXPECT_TRUE(ContentFiles::ClipExists(clip)) << clip;
     // The result titles and the difficulty titles.
     for (const std::string& key : {"游戏结束", "红方胜", "蓝方胜", "不分胜负", "Easy", "Normal", "Hard"})
         EXPECT_TRUE(keys.contains(key)) << key;

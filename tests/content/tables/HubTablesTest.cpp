@@ -10,6 +10,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -220,6 +223,77 @@ TEST(HubTables, TheSettingsAndAchievementsWindowsHaveEveryChildTheyBindAndRefer)
     EXPECT_EQ(options[1], "English");
     EXPECT_EQ(options[7], "العربية");
     EXPECT_EQ(options[11], "हिन्दी");
+}
+
+// ---- the hub window and its list windows ----
+
+// The components of a layout node by type, with the path of the node.
+void Components(const nlohmann::json& node, const std::string& path, const std::string& type,
+                std::vector<std::pair<std::string, nlohmann::json>>& out) {
+    for (const auto& c : node.value("components", nlohmann::json::array()))
+        if (c.value("type", "") == type) out.emplace_back(path, c);
+    for (const auto& child : node.value("children", nlohmann::json::array())) {
+        const std::string name = child.at("name");
+        Components(child, path.empty() ? name : path + "/" + name, type, out);
+    }
+}
+
+std::vector<std::pair<std::string, nlohmann::json>> Components(const std::string& layout, const std::string& type) {
+    std::vector<std::pair<std::string, nlohmann::json>> out;
+    Components(Load(kContent / (layout + ".json")), "", type, out);
+    return out;
+}
+
+TEST(HubTables, TheHubScreensHaveEveryChildTheyBindAndRefer) {
+    const std::vector<std::string> listWindow = {"btnCloseR",
+                                                 "list",
+                                                 "list/item",
+                                                 "money/hint/txtHint",
+                                                 "money/hint/btnAddHint",
+                                                 "money/diamond/txtMoney",
+                                                 "money/diamond/btnAddMoney"};
+    const std::map<std::string, std::vector<std::string>> bound = {
+        // The services fill the two empty anchors of the hub window.
+        {"morefunwindow",
+         {"btnClose2", "tw", "tw/bg/btnClose", "tw/bg/btnAchiment", "top/servicesBar", "bottom/houseBanner",
+          "top/btnSet"}},
+        {"commongamegroupwindow", listWindow},
+        {"commonlvlwindow", listWindow},
+    };
+    std::set<std::string> fields = kRefFields;
+    fields.insert({"btn", "icon", "txtTitle", "redPoint", "txtAdd", "twAdd", "btnAdd", "tw", "txtCount", "lockGo",
+                   "videoGo", "itemGo", "tween", "newGo", "selfRtf", "img", "rtfImg"});
+    ExpectBoundAndReferred(bound, fields);
+    // They follow the landscape window: no orientation rows.
+    for (const auto& dir : Rows("WindowDirSetting"))
+        for (const char* window :
+             {"MoreFunWindow", "CommonGameGroupWindow", "CommonLvlWindow", "SettingWindow", "AchievementWindow"})
+            EXPECT_NE(dir.value("window", ""), window);
+}
+
+TEST(HubTables, TheHubWindowHasEveryGroupTwoIconRotationsAndButtonsOnlyForFreeGames) {
+    std::set<int> groups;
+    for (const auto& [path, c] : Components("morefunwindow", "OtherGameGroupBtn"))
+        groups.insert(c.at("groupType").get<int>());
+    EXPECT_EQ(groups, Ids(Rows("OtherGameGroup")));
+    std::set<int> displays;
+    for (const auto& [path, c] : Components("morefunwindow", "MoreFunIcons"))
+        displays.insert(c.at("displayGroup").get<int>());
+    EXPECT_EQ(displays, (std::set<int>{1, 2}));
+    // A game button launches without the unlock test, so it must not skip a price.
+    std::map<int, nlohmann::json> games;
+    for (const auto& game : Rows("OtherGame")) games[game.at("id")] = game;
+    const auto buttons = Components("morefunwindow", "OtherGameBtn");
+    EXPECT_FALSE(buttons.empty());
+    for (const auto& [path, c] : buttons) {
+        const int type = c.at("gameType");
+        ASSERT_TRUE(games.contains(type)) << path;
+        EXPECT_LE(games[type].at("unlock_value").get<int>(), 0) << path << " launches a priced game";
+    }
+    // Money counters: diamonds and hints at the top.
+    std::set<int> money;
+    for (const auto& [path, c] : Components("morefunwindow", "MoneyComponent")) money.insert(c.value("moneyType", 0));
+    EXPECT_EQ(money, (std::set<int>{0, 1}));
 }
 
 }  // namespace

@@ -16,7 +16,10 @@ namespace {
 class PurchaseBridgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PurchaseBridge::purchased().Add([this](std::string id) { log.push_back("purchased " + id); });
+        PurchaseBridge::purchased().Add([this](std::string id, std::string order) {
+            log.push_back("purchased " + id);
+            orders.push_back(order);
+        });
         PurchaseBridge::cancelled().Add([this](std::string id) { log.push_back("cancelled " + id); });
         PurchaseBridge::failed().Add([this](std::string id, std::string why) { log.push_back("failed " + id + ": " + why); });
         PurchaseBridge::SetProducts({{"diamonds_100", "$0.99", true}, {"no_ad", "$1.99", false}});
@@ -32,6 +35,7 @@ protected:
 
     engine::testing::Harness harness;
     std::vector<std::string> log;
+    std::vector<std::string> orders;
 };
 
 TEST_F(PurchaseBridgeTest, SuccessComesOnlyAfterBuyAndOnALaterFrame) {
@@ -79,6 +83,39 @@ TEST_F(PurchaseBridgeTest, RestoreAnswersTheNonConsumablesBoughtInThisDataFolder
     PurchaseBridge::Buy("no_ad");
     harness.Step(20);
     EXPECT_EQ(log.back(), "failed no_ad: could not record the purchase");
+}
+
+// A purchase stays unfinished until Finish; every Initialize hands the unfinished ones over again, entries
+// written without order ids count as finished.
+TEST_F(PurchaseBridgeTest, UnfinishedPurchasesComeAgainAtTheNextInitialize) {
+    PurchaseBridge::SetAutoAnswer(PurchaseAnswer::Buy);
+    PurchaseBridge::Buy("diamonds_100");
+    harness.Step(20);
+    PurchaseBridge::Buy("no_ad");
+    harness.Step(20);
+    ASSERT_EQ(orders.size(), 2u);
+    EXPECT_NE(orders[0], orders[1]);
+    EXPECT_EQ(PurchaseBridge::unfinished(), orders);
+    PurchaseBridge::Finish(orders[1]);
+    PurchaseBridge::Finish("no-such-order");
+    EXPECT_EQ(PurchaseBridge::unfinished(), std::vector<std::string>{orders[0]});
+
+    log.clear();
+    PurchaseBridge::Initialize({}, {});
+    harness.Step(10);
+    EXPECT_EQ(log, std::vector<std::string>{"purchased diamonds_100"});
+    EXPECT_EQ(orders.back(), orders[0]);
+    PurchaseBridge::Finish(orders[0]);
+    log.clear();
+    PurchaseBridge::Initialize({}, {});
+    harness.Step(10);
+    EXPECT_TRUE(log.empty());
+
+    { std::ofstream(DataFolder::Get() / PurchaseBridge::kFileName) << R"({"purchases": [{"id": "no_ad", "consumable": false}]})"; }
+    PurchaseBridge::Initialize({}, {});
+    harness.Step(10);
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(PurchaseBridge::unfinished().empty());
 }
 
 TEST(PurchaseBridgeInit, FailsWhenToldToAndThenRefusesToSell) {

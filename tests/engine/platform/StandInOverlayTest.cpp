@@ -65,7 +65,7 @@ TEST_F(StandInOverlayTest, RewardedVideoShowsAMarkedTestAdvertWithCountdownAndCl
 TEST_F(StandInOverlayTest, PurchaseConfirmationAnswersWithItsButtons) {
     PurchaseBridge::SetProducts({{"no_ad", "$1.99", false}, {"gems", "$0.99", true}});
     PurchaseBridge::Initialize({}, {});
-    PurchaseBridge::purchased().Add([&](std::string id) { log.push_back("purchased " + id); });
+    PurchaseBridge::purchased().Add([&](std::string id, std::string) { log.push_back("purchased " + id); });
     PurchaseBridge::cancelled().Add([&](std::string id) { log.push_back("cancelled " + id); });
     harness.Step(10);
     PurchaseBridge::Buy("no_ad");

@@ -373,3 +373,58 @@ TEST(PrefsOpen, FailsWithoutMovingAnythingWhenTheFolderIsMissing) {
     EXPECT_EQ(Prefs::GetInt("k", 4), 4);
     EXPECT_FALSE(Prefs::SetInt("k", 1));
 }
+
+// A group's writes are read back at once, nested groups join the outer one, and only the outermost end makes
+// them durable: a child killed inside a group leaves none of its writes, one killed after the end all.
+TEST_F(PrefsTest, GroupedWritesLandTogetherOrNotAtAll) {
+    {
+        PrefsGroup outer;
+        Prefs::SetInt("a", 1);
+        {
+            PrefsGroup inner;
+            Prefs::SetString("b", "two");
+            EXPECT_TRUE(Prefs::inGroup());
+        }
+        EXPECT_TRUE(Prefs::inGroup());
+        EXPECT_EQ(Prefs::GetString("b"), "two");
+        EXPECT_TRUE(Prefs::Save());  // deferred to the commit
+    }
+    EXPECT_FALSE(Prefs::inGroup());
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("a"), 1);
+    EXPECT_EQ(Prefs::GetString("b"), "two");
+
+    Prefs::Close();
+    for (bool endFirst : {false, true}) {
+        SCOPED_TRACE(endFirst);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (!Prefs::Open(file_)) _exit(2);
+            PrefsGroup group;
+            Prefs::SetInt("a", endFirst ? 30 : 20);
+            Prefs::DeleteKey("b");
+            {
+                PrefsGroup nested;
+                Prefs::SetInt("c", 3);
+            }
+            if (endFirst && !group.End()) _exit(3);
+            kill(getpid(), SIGKILL);
+            _exit(4);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        ASSERT_TRUE(Prefs::Open(file_));
+        if (endFirst) {
+            EXPECT_EQ(Prefs::GetInt("a"), 30);
+            EXPECT_FALSE(Prefs::HasKey("b"));
+            EXPECT_EQ(Prefs::GetInt("c"), 3);
+        } else {
+            EXPECT_EQ(Prefs::GetInt("a"), 1);
+            EXPECT_EQ(Prefs::GetString("b"), "two");
+            EXPECT_FALSE(Prefs::HasKey("c"));
+        }
+        Prefs::Close();
+    }
+}

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 #include "core/audio/SoundManager.h"
 #include "core/economy/MoneyManager.h"
@@ -13,6 +14,7 @@
 #include "core/tasks/TaskManager.h"
 #include "engine/audio/EffectChannels.h"
 #include "engine/gui/Image.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/gui/Slider.h"
 #include "engine/gui/Text.h"
 #include "engine/render/Sprite.h"
@@ -166,6 +168,28 @@ TEST_F(AchievementWindowTest, TheFirstItemsSlideInOneTenthOfASecondApart) {
     const auto file = engine::testing::ScreenshotDir() / "hub_achievements.png";
     ASSERT_TRUE(ui.Screenshot(file));
     std::printf("screenshot: %s\n", file.c_str());
+}
+
+// More kinds than the window holds: it opens on the first step, at the top, and does not drift.
+TEST_F(AchievementWindowTest, AListLongerThanTheWindowOpensOnItsFirstStep) {
+    std::string rows = R"({"list": [)";
+    for (int type = 1; type <= 12; ++type)
+        rows += (type > 1 ? "," : "") + std::string(R"({"id": )") + std::to_string(type * 100 + 1) + R"(, "type": )" +
+                std::to_string(type) + R"(, "value": 1, "rewardId": 20001, "rewardCount": 1, "value2": 1})";
+    TaskList::inst().list = TaskList::FromText(rows + "]}").list;
+    TaskManager::inst().ReloadFromTable();
+    AchievementWindow* w = Open();
+    harness->StepSeconds(1.0);
+    ASSERT_GT(w->listTask->count, w->listTask->maxCountPerPage);
+    EXPECT_EQ(w->listTask->curItem, 0);
+    ASSERT_TRUE(Item(0));
+    auto* view = dynamic_cast<engine::RectTransform*>(w->listTask->transform());
+    engine::Vector3 list[4], first[4];
+    view->GetWorldCorners(list);
+    dynamic_cast<engine::RectTransform*>(Item(0)->transform())->GetWorldCorners(first);
+    EXPECT_GT(first[1].y, list[0].y);
+    EXPECT_LE(first[1].y, list[1].y + 0.5f);
+    EXPECT_TRUE(TapItem(0));
 }
 
 TEST_F(AchievementWindowTest, ClosingRunsTheCloseActionDestroysTheWindowAndDropsItsListeners) {

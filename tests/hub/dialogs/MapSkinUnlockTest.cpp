@@ -4,18 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "core/economy/ItemManager.h"
 #include "core/economy/MoneyManager.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/storage/Prefs.h"
-#include "engine/testing/Screenshots.h"
 #include "engine/testing/UiDriver.h"
 #include "hub/maps/OtherGameMapMgr.h"
 #include "hub/skins/OtherGameSkinMgr.h"
 #include "tests/hub/HubFixture.h"
+#include "tests/hub/HubScreenshot.h"
 #include "tests/hub/maps/MapSkinRows.h"
 #include "ui/transition/WindowDirSetMgr.h"
 #include "ui/window/Window.h"
@@ -43,12 +41,7 @@ protected:
     }
     static void Hold(int diamonds) { MoneyManager::inst().moneys[MoneyManager::Money1] = diamonds; }
     static int Diamonds() { return MoneyManager::inst().GetMoney(MoneyManager::Money1); }
-    void Shot(const std::string& name) {
-        engine::testing::UiDriver ui(*harness);
-        const auto file = engine::testing::ScreenshotDir() / name;
-        ASSERT_TRUE(ui.Screenshot(file)) << name;
-        std::printf("screenshot: %s\n", file.c_str());
-    }
+    void Shot(const std::string& name) { HubScreenshot(*harness, name); }
 
     SlotRecorder slots;
 };
@@ -136,13 +129,7 @@ const bool kPortrait = engine::RegisterComponent<TestPortraitWindow, Window>();
 
 class MapSkinPortraitTest : public MapSkinUnlockTest {
 protected:
-    static engine::testing::HarnessOptions Portrait() {
-        engine::testing::HarnessOptions options;
-        options.width = 1080;
-        options.height = 1920;
-        return options;
-    }
-    MapSkinPortraitTest() : MapSkinUnlockTest(Portrait()) {
+    MapSkinPortraitTest() : MapSkinUnlockTest(HubPortrait()) {
         ServeFixture("testportraitwindow", "testportraitwindow");
         WindowDirSetMgr::inst().Add(WindowDirSetMgr::WindowDir::Portrait, "TestPortraitWindow");
     }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 
 #include "core/economy/MoneyManager.h"
 #include "core/language/LanguageManager.h"
@@ -13,7 +12,6 @@
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
 #include "engine/storage/Prefs.h"
-#include "engine/testing/Screenshots.h"
 #include "engine/testing/UiDriver.h"
 #include "hub/levels/CommonLvlLists.h"
 #include "hub/lists/CommonGameGroupListItem.h"
@@ -21,6 +19,7 @@
 #include "hub/lists/CommonLvlListItem.h"
 #include "hub/lists/CommonLvlWindow.h"
 #include "tests/hub/HubFixture.h"
+#include "tests/hub/HubScreenshot.h"
 #include "ui/lists/ZinListView.h"
 #include "ui/tween/ZinTweenBase.h"
 
@@ -66,12 +65,7 @@ protected:
             if (row->group == static_cast<int>(OtherGameGroupType::CasualGameGroup)) row->available = 1;
         StartCatalogue();
     }
-    void Shot(const std::string& name) {
-        engine::testing::UiDriver ui(*harness);
-        const auto file = engine::testing::ScreenshotDir() / name;
-        ASSERT_TRUE(ui.Screenshot(file)) << name;
-        std::printf("screenshot: %s\n", file.c_str());
-    }
+    void Shot(const std::string& name) { HubScreenshot(*harness, name); }
     bool Tap(const std::string& path) {
         engine::testing::UiDriver ui(*harness);
         return ui.Tap(path);

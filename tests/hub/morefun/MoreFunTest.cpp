@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "core/audio/SoundManager.h"
 #include "core/economy/MoneyManager.h"
 #include "core/language/LanguageManager.h"
@@ -16,7 +14,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Prefs.h"
-#include "engine/testing/Screenshots.h"
 #include "engine/testing/UiDriver.h"
 #include "hub/morefun/MoneyComponent.h"
 #include "hub/morefun/MoreFunIcons.h"
@@ -25,6 +22,7 @@
 #include "hub/morefun/OtherGameGroupBtn.h"
 #include "hub/widgets/AutoIconSizeComponentOG.h"
 #include "tests/hub/HubFixture.h"
+#include "tests/hub/HubScreenshot.h"
 #include "ui/input/ZinClickComponentOG.h"
 #include "ui/tween/ZinTweenPos.h"
 #include "ui/tween/ZinTweenScale.h"
@@ -83,12 +81,7 @@ protected:
         out.swap(jumps);
         return out;
     }
-    void Shot(const std::string& name) {
-        engine::testing::UiDriver ui(*harness);
-        const auto file = engine::testing::ScreenshotDir() / name;
-        ASSERT_TRUE(ui.Screenshot(file)) << name;
-        std::printf("screenshot: %s\n", file.c_str());
-    }
+    void Shot(const std::string& name) { HubScreenshot(*harness, name); }
 
     SlotRecorder slots;
     std::vector<std::string> jumps;

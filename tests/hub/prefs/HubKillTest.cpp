@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -16,18 +15,12 @@
 #include "engine/testing/TempDir.h"
 #include "hub/levels/CommonLvlData.h"
 #include "tests/hub/HubFixture.h"
+#include "tests/hub/prefs/KilledChild.h"
 #include "ui/lists/ZinListItem.h"
 
 namespace {
 
 using Type = OtherGameType;
-
-engine::testing::HarnessOptions On(const std::filesystem::path& data) {
-    engine::testing::HarnessOptions options = HubFixture::Landscape();
-    options.dataDir = data;
-    options.logLevel = engine::LogLevel::Silent;
-    return options;
-}
 
 // Today at local noon, so the day does not turn during the test.
 void FreezeAtNoon() {
@@ -42,7 +35,7 @@ void FreezeAtNoon() {
 
 class Started {
 public:
-    explicit Started(const std::filesystem::path& data) : harness_(On(data)) {
+    explicit Started(const std::filesystem::path& data) : harness_(OnData(data)) {
         HubFixture::StartUi();
         HubFixture::StartCatalogue();
         harness_.Step();
@@ -87,13 +80,8 @@ private:
 
 TEST(HubKillTest, UnlocksSeenFlagsAndTheDailyTaskAreThereAfterAKill) {
     engine::testing::TempDir data;
-    pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) PlayThenDie(data.path());
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+    RunKilledChild([&] { PlayThenDie(data.path()); });
+    if (HasFatalFailure()) return;
 
     SingletonRegistry::ResetForTests();
     FreezeAtNoon();

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/testing/TempDir.h"
@@ -11,21 +10,15 @@
 #include "hub/skins/OtherGameSkinMgr.h"
 #include "tests/hub/HubFixture.h"
 #include "tests/hub/maps/MapSkinRows.h"
+#include "tests/hub/prefs/KilledChild.h"
 
 namespace {
-
-engine::testing::HarnessOptions On(const std::filesystem::path& data) {
-    engine::testing::HarnessOptions options = HubFixture::Landscape();
-    options.dataDir = data;
-    options.logLevel = engine::LogLevel::Silent;
-    return options;
-}
 
 // Runs in the child: nothing here may return.
 [[noreturn]] void UnlockThenDie(const std::filesystem::path& data) {
     SingletonRegistry::ResetForTests();
     {
-        engine::testing::Harness harness(On(data));
+        engine::testing::Harness harness(OnData(data));
         UseTestMapAndSkinRows();
         OtherGameMapMgr::inst().UnlockMap(3);
         OtherGameSkinMgr::inst().UnlockSkin("head_fox");
@@ -38,17 +31,12 @@ engine::testing::HarnessOptions On(const std::filesystem::path& data) {
 
 TEST(MapSkinKillTest, AMapAndASkinUnlockedAreThereAfterAKill) {
     engine::testing::TempDir data;
-    pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) UnlockThenDie(data.path());
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+    RunKilledChild([&] { UnlockThenDie(data.path()); });
+    if (HasFatalFailure()) return;
 
     SingletonRegistry::ResetForTests();
     {
-        engine::testing::Harness harness(On(data.path()));
+        engine::testing::Harness harness(OnData(data.path()));
         UseTestMapAndSkinRows();
         auto& maps = OtherGameMapMgr::inst();
         auto& skins = OtherGameSkinMgr::inst();

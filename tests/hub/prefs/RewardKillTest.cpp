@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/economy/MoneyManager.h"
@@ -13,23 +12,17 @@
 #include "hub/entry/OtherGameEntry.h"
 #include "tests/hub/HubFixture.h"
 #include "tests/hub/StartSlots.h"
+#include "tests/hub/prefs/KilledChild.h"
 
 namespace {
 
 using Type = OtherGameType;
 
-engine::testing::HarnessOptions On(const std::filesystem::path& data) {
-    engine::testing::HarnessOptions options = HubFixture::Landscape();
-    options.dataDir = data;
-    options.logLevel = engine::LogLevel::Silent;
-    return options;
-}
-
 // Runs in the child: nothing here may return.
 [[noreturn]] void EarnThenDie(const std::filesystem::path& data) {
     SingletonRegistry::ResetForTests();
     {
-        engine::testing::Harness harness(On(data));
+        engine::testing::Harness harness(OnData(data));
         StartSlots slots;
         SlotRecorder ads;
         HubFixture::StartUi();
@@ -65,17 +58,12 @@ engine::testing::HarnessOptions On(const std::filesystem::path& data) {
 
 TEST(RewardKillTest, AVideoUnlockShopGoodsAndAPurchaseAreThereAfterAKill) {
     engine::testing::TempDir data;
-    pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) EarnThenDie(data.path());
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
-    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+    RunKilledChild([&] { EarnThenDie(data.path()); });
+    if (HasFatalFailure()) return;
 
     SingletonRegistry::ResetForTests();
     {
-        engine::testing::Harness harness(On(data.path()));
+        engine::testing::Harness harness(OnData(data.path()));
         HubFixture::StartUi();
         HubFixture::StartCatalogue();
         EXPECT_TRUE(OtherGameMgr::inst().IsUnlock(Type::LinkLine, -1, 1));

@@ -6,18 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
-#include "app/BramblyEntry.h"
-#include "app/EntrySettings.h"
 #include "core/economy/MoneyManager.h"
 #include "core/language/LanguageManager.h"
 #include "core/tasks/TaskManager.h"
-#include "core/web/NetSettings.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Prefs.h"
-#include "engine/testing/Screenshots.h"
 #include "engine/testing/UiDriver.h"
 #include "hub/dialogs/UnlockDialog.h"
 #include "hub/lock/LockScreenWindow.h"
@@ -27,6 +21,7 @@
 #include "hub/windows/ExitGameWindow.h"
 #include "tests/hub/AsMain.h"
 #include "tests/hub/HubFixture.h"
+#include "tests/hub/HubScreenshot.h"
 #include "tests/hub/TestGameWindow.h"
 #include "ui/input/FingerHoldOnComponent.h"
 #include "ui/transition/WindowDirSetMgr.h"
@@ -66,12 +61,7 @@ protected:
         WindowDirSetMgr::inst().Add(WindowDirSetMgr::WindowDir::Portrait, "TestPortraitWindow");
         Step(2);
     }
-    void Shot(const std::string& name) {
-        engine::testing::UiDriver ui(*harness);
-        const auto file = engine::testing::ScreenshotDir() / name;
-        ASSERT_TRUE(ui.Screenshot(file)) << name;
-        std::printf("screenshot: %s\n", file.c_str());
-    }
+    void Shot(const std::string& name) { HubScreenshot(*harness, name); }
     bool Tap(const std::string& path) {
         engine::testing::UiDriver ui(*harness);
         return ui.Tap(path);

@@ -3,9 +3,6 @@
 // switch list from a loopback server (or refused, for its fallback), the catalogue's start-up, the hub's advert
 // slots filled as app/ fills them and a test game window with its driver. The ads SDK stand-in answers as the
 // test sets it.
-//
-// The hub's own reward handler joins with the hub's start-up; until then GameRewardHandler stands in for its
-// game unlock: the game remembered when the video was asked is unlocked when the reward of type 6 arrives.
 
 #include <memory>
 #include <optional>
@@ -36,6 +33,8 @@ struct AppStart {
     bool listHeld = false;
     engine::AdOutcome rewarded = engine::AdOutcome::Fill;
     bool noAds = false;
+    // The maker's server for the switch list and the house adverts; empty: the test server's list (or none).
+    std::string serverUrl;
 };
 
 class EntryAdsFixture : public HubFixture {
@@ -80,7 +79,7 @@ public:
             server.SetList("ads", {200, "{\"list\": [" + row + "]}", start.listHeld});
             url = server.Url("/ads/");
         }
-        NetParamsExtends::inst().serverUrl = url;
+        NetParamsExtends::inst().serverUrl = start.serverUrl.empty() ? url : start.serverUrl;
         engine::GameObject* go = engine::GameObject::Create("BramblyEntry");
         go->SetActive(false);
         settings.ApplyTo(*go->AddComponent<BramblyEntry>());
@@ -93,13 +92,8 @@ public:
         NetParamsExtends::inst().OnGetWebBack.Clear();
         StartCatalogue();
         WindowDirSetMgr::inst().Add(WindowDirSetMgr::WindowDir::Landscape, "TestGameWindow");
-        AdsWrap::OnLookVideo.Add(&GameRewardHandler);
         Answer();
         Answer();
-    }
-
-    static void GameRewardHandler(int type) {
-        if (type == OtherGameWrap::RewardAdTypeGame) OtherGameMgr::inst().UnlockGame(OtherGameWrap::cacheAdType);
     }
 
     // Lists the video-priced game and asks its unlock question.
