@@ -153,18 +153,29 @@ RULE_PAGES = [("图画数独", "og_sudoku")] * 4 + [("舒尔特方格", "og_schu
                                                 ("井字棋", "og_sharpchess"), ("你比我猜", "og_youdoiguest")]
 
 
+# The rules told on a game's pages, by page; a page without one shows its icon alone.
+RULE_TEXTS = {0: "数独玩法1", 1: "数独玩法2", 2: "数独玩法3", 3: "数独玩法4", 4: "舒尔特玩法"}
+
+
 def playruleogwindow():
     cell = (860, 380)
     pages = []
     for i, (key, icon) in enumerate(RULE_PAGES):
         number = sum(1 for k, _ in RULE_PAGES[:i + 1] if k == key)
         of = sum(1 for k, _ in RULE_PAGES if k == key)
-        pages.append(node("page%d" % i, [rect((0, 1), cell, (0, 0), (0, 1)), image("panel_inner", sliced=True)], [
+        told = RULE_TEXTS.get(i)
+        children = [
             node("title", [rect((0.5, 1), (760, 70), (0, -50))] + label(key, 46)),
-            node("icon", [rect((0.5, 0.5), (170, 170), (0, -10)), image("icons/" + icon, raycast=False, aspect=True)]),
+            node("icon", [rect((0.5, 0.5), (170, 170), (-270 if told else 0, -10)),
+                          image("icons/" + icon, raycast=False, aspect=True)]),
             node("num", [rect((0.5, 0), (200, 50), (0, 40)), text(32)] if of == 1 else
                  [rect((0.5, 0), (200, 50), (0, 40)), dict(text(32), text="%d / %d" % (number, of))]),
-        ]))
+        ]
+        if told:
+            children.append(node("desc", [rect((0.5, 0.5), (520, 220), (110, -10))] +
+                                 label(told, 34, align="MiddleLeft")))
+        pages.append(node("page%d" % i, [rect((0, 1), cell, (0, 0), (0, 1)), image("panel_inner", sliced=True)],
+                          children))
     content = node("Content", [rect((0, 1), cell, (0, 0), (0, 1)),
                                {"type": "GridLayoutGroup", "cellSize": list(cell), "spacing": [0, 0],
                                 "constraint": "FixedColumnCount", "constraintCount": len(RULE_PAGES)},
@@ -590,16 +601,30 @@ def achievementwindow():
 
 LAYOUTS.update({"settingwindow": settingwindow, "achievementwindow": achievementwindow})
 
+# The home screen, its puzzle and win windows and the picture book: tools/home_layouts.py, which builds on the
+# helpers above (so only the script run itself adds them).
+if __name__ == "__main__":
+    from home_layouts import HOME_LAYOUTS
+    LAYOUTS.update(HOME_LAYOUTS)
+
+
+# ---- board games: their windows and the animal chess rules page ----
+import layouts_board  # noqa: E402
+
+LAYOUTS.update(layouts_board.layouts(sys.modules[__name__]))
+_rules_pager = LAYOUTS["playruleogwindow"]
+LAYOUTS["playruleogwindow"] = lambda: layouts_board.add_rules_page(sys.modules[__name__], _rules_pager())
+
 
 def write_layouts(layouts, argv, doc, tool):
-    """Writes each layout as content/<name>.json (or into --out DIR); the usage line is doc's last line."""
+    """Writes each layout as content/<name>.json (or into --out DIR), folders made as needed; the usage line is
+    doc's last line."""
     out = os.path.join(ROOT, "content")
     if len(argv) == 2 and argv[0] == "--out":
         out = argv[1]
     elif argv:
         print(doc.strip().splitlines()[-1].strip(), file=sys.stderr)
         return 2
-    os.makedirs(out, exist_ok=True)
     for name, make in layouts.items():
         path = os.path.join(out, name + ".json")
         os.makedirs(os.path.dirname(path), exist_ok=True)

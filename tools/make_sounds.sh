@@ -223,6 +223,31 @@ fx_bgm_musicbox() {
   loop_fold "$1" "$T/soft.wav" "$len"
 }
 
+# ---- claw machine ----
+# The claw opening: a short motor whirr rising, then a light click.
+fx_claw_open() {
+  tone "$T/a.wav" 0.28 "sawtooth 140-220 brownnoise" remix 1v0.35,2v0.3 lowpass 1400 tremolo 32 60 fade q 0.02 0.28 0.08
+  tone "$T/b.wav" 0.05 "square 1500-900" lowpass 3000 fade l 0.001 0.05 0.045 pad 0.26
+  mix "$1" "$T/a.wav" "$T/b.wav"
+}
+# The claw closing: a whirr falling into a soft clack.
+fx_claw_close() {
+  tone "$T/a.wav" 0.22 "sawtooth 220-130 brownnoise" remix 1v0.35,2v0.3 lowpass 1200 tremolo 28 60 fade q 0.02 0.22 0.06
+  tone "$T/b.wav" 0.09 "triangle 420-180 pinknoise" remix 1v0.7,2v0.4 lowpass 2400 fade l 0.001 0.09 0.085 pad 0.2
+  mix "$1" "$T/a.wav" "$T/b.wav"
+}
+# An egg brought up for show: a rising sparkle.
+fx_egg_show() {
+  notes "$T/a.wav" bell 0.45 0.8 "0 C6 0.06 E6 0.12 G6 0.18 C7 0.24 E7"
+  SOX "$T/a.wav" "${F32[@]}" "$1" tremolo 10 25
+}
+# An egg opening: a pop and a bright chime.
+fx_egg_open() {
+  tone "$T/a.wav" 0.09 "sine 240-1100 pinknoise" remix 1v0.8,2v0.25 fade q 0.002 0.09 0.06
+  notes "$T/b.wav" bell 0.7 0.8 "0.08 G5 0.08 C6 0.16 E6"
+  mix "$1" "$T/a.wav" "$T/b.wav"
+}
+
 T=$(mktemp -d)
 trap 'rm -rf "$T"' EXIT
 made=()

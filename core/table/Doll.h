@@ -11,10 +11,10 @@ struct Doll {
     static constexpr std::string_view kTableName = "Doll";
 
     int id = 0;
-    std::string name;
+    std::string name;  // text key of the doll's name
     std::string path;
     std::string spName;
-    std::string desc;
+    std::string desc;  // text key of the doll's description
     int grade = 0;
     int group = 0;  // the doll group eggs draw from
     int transfer_item = 0;

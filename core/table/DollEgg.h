@@ -11,9 +11,9 @@ struct DollEgg {
     static constexpr std::string_view kTableName = "DollEgg";
 
     int id = 0;
-    std::string name;
+    std::string name;  // text key of the egg's name
     std::string path;
-    std::string desc;
+    std::string desc;  // text key of the egg's description
     std::string group;  // JSON text {"rate": [{"num", "rate"}, ...]}
 
     void Read(const TableRowReader& r) {

@@ -11,12 +11,12 @@ struct DollMechine {
     static constexpr std::string_view kTableName = "DollMechine";
 
     int id = 0;
-    std::string name;
+    std::string name;  // text key of the machine's name
     std::string path;
     int grade = 0;
     std::string eggs;  // JSON text {"eggs": [{"num", "rate"}, ...]}
     int freshTime = 0;
-    std::string desc;
+    std::string desc;  // text key of the machine's description
     int cost_item = 0;
     int cost_val = 0;
     int fresh_count = 0;

@@ -1,5 +1,5 @@
 // Wires the application services to the running engine: headless runs launch nothing, the --lang option
-// stands in for the system language, Application::Quit ends the loop after the current frame, and the
+// stands in for the system language, Application::Quit pauses the app and ends the loop after the current frame, and the
 // stand-ins for the ads SDK and the purchase bridge answer once a frame.
 
 #include "engine/platform/AdsSdk.h"
@@ -28,7 +28,11 @@ public:
         loop_ = &engine.loop();
         // The stand-ins keep what the command line set (--ads); the previous engine's Stop cleared the rest.
         hook_ = loop_->AddHook(LoopPhase::Cleanup, [&engine] {
-            if (Application::quitRequested()) engine.RequestQuit();
+            // As the window close and the phone do: everyone hears the pause (and saves) before the loop ends.
+            if (Application::quitRequested()) {
+                engine.SetPaused(true);
+                engine.RequestQuit();
+            }
         }, 100);
         // The stand-ins answer before the scene's updates, so a frame sees answers to the last one's calls.
         bool virtualTime = engine.virtualClock() != nullptr;

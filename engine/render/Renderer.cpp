@@ -23,7 +23,9 @@ constexpr double kPi = 3.14159265358979323846;
 // A turned picture this many times the size of its part on the screen is drawn as triangles instead.
 constexpr float kMostHidden = 4.0f;
 
-bool Near(float a, float b) { return std::fabs(a - b) < kEpsilon; }
+bool Near(float a, float b) {
+    return std::fabs(a - b) < kEpsilon;
+}
 
 Color32 Tint(Color32 c, const Color& tint) {
     auto mul = [](std::uint8_t v, float f) {
@@ -58,6 +60,34 @@ bool SourceRect(const Texture& texture, float u0, float u1, float v0, float v1, 
     int sy0 = Mathf::RoundToInt(v0 * th), sy1 = Mathf::RoundToInt(v1 * th);
     if (sx1 <= sx0 || sy1 <= sy0) return false;
     out = {sx0, th - sy1, sx1 - sx0, sy1 - sy0};
+    return true;
+}
+
+// SDL's software renderer (SDL 2.26) scales a picture that reaches past the screen's edge into a temporary
+// surface of its whole scaled size before it blits the part that shows, so a big picture mostly off the
+// screen (a puzzle tile's whole picture clipped to the tile) costs its whole size every frame. Such a picture
+// is cut to the whole texels that show inside the clip, each landing where it did: what is left past the clip
+// is under one texel wide. `view` is the clip on the screen, in SDL's y-down pixels. False when nothing shows.
+bool CropToScreen(SDL_Rect& src, SDL_Rect& dst, const SDL_Rect& view, int screenW, int screenH) {
+    if (dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= screenW && dst.y + dst.h <= screenH) return true;
+    const int x0 = std::max({dst.x, view.x, 0}), y0 = std::max({dst.y, view.y, 0});
+    const int x1 = std::min({dst.x + dst.w, view.x + view.w, screenW});
+    const int y1 = std::min({dst.y + dst.h, view.y + view.h, screenH});
+    if (x1 <= x0 || y1 <= y0) return false;
+    // One axis: the texels [a, b) covering the pixels [from, to), and the pixels they land on.
+    auto cut = [](int& s0, int& sw, int& d0, int& dw, int from, int to) {
+        const double texelsPerPixel = double(sw) / double(dw);
+        const int a = std::clamp(int(std::floor((from - d0) * texelsPerPixel)), 0, sw - 1);
+        const int b = std::clamp(int(std::ceil((to - d0) * texelsPerPixel)), a + 1, sw);
+        const int p0 = d0 + int(std::lround(a / texelsPerPixel));
+        const int p1 = d0 + int(std::lround(b / texelsPerPixel));
+        s0 += a;
+        sw = b - a;
+        d0 = p0;
+        dw = std::max(p1 - p0, 1);
+    };
+    cut(src.x, src.w, dst.x, dst.w, x0, x1);
+    cut(src.y, src.h, dst.y, dst.h, y0, y1);
     return true;
 }
 
@@ -210,15 +240,18 @@ bool Renderer::TryCopy(SDL_Texture* sdlTexture, const Texture* texture, const Re
         int ix = right ? 1 : 0, iy = top ? 1 : 0;
         corners |= 1 << (ix + 2 * iy);
         const auto& uv = quad[k]->uv;
-        if (!hasU[ix]) uAt[ix] = uv.x, hasU[ix] = true;
-        else if (std::fabs(uAt[ix] - uv.x) > 1e-5f) return false;
-        if (!hasV[iy]) vAt[iy] = uv.y, hasV[iy] = true;
-        else if (std::fabs(vAt[iy] - uv.y) > 1e-5f) return false;
+        if (!hasU[ix])
+            uAt[ix] = uv.x, hasU[ix] = true;
+        else if (std::fabs(uAt[ix] - uv.x) > 1e-5f)
+            return false;
+        if (!hasV[iy])
+            vAt[iy] = uv.y, hasV[iy] = true;
+        else if (std::fabs(vAt[iy] - uv.y) > 1e-5f)
+            return false;
     }
     if (corners != 0xF) return false;
     // The two triangles (0, 1, 2) and (2, 3, 0) cover the rectangle only when 0 and 2 are opposite corners.
-    if (Near(quad[0]->position.x, quad[2]->position.x) || Near(quad[0]->position.y, quad[2]->position.y))
-        return false;
+    if (Near(quad[0]->position.x, quad[2]->position.x) || Near(quad[0]->position.y, quad[2]->position.y)) return false;
 
     SDL_Renderer* r = display_.sdlRenderer();
     const int screenH = display_.height();
@@ -238,6 +271,15 @@ bool Renderer::TryCopy(SDL_Texture* sdlTexture, const Texture* texture, const Re
     // No flips (the turned path takes those), nothing outside the texture (that needs wrapping).
     SDL_Rect src;
     if (!SourceRect(*texture, uAt[0], uAt[1], vAt[0], vAt[1], src)) return false;
+    if (!display_.accelerated()) {
+        SDL_Rect view{0, 0, display_.width(), screenH};
+        if (clip_) {
+            const int cx0 = Mathf::RoundToInt(clip_->xMin()), cx1 = Mathf::RoundToInt(clip_->xMax());
+            const int cy0 = Mathf::RoundToInt(clip_->yMin()), cy1 = Mathf::RoundToInt(clip_->yMax());
+            view = {cx0, screenH - cy1, cx1 - cx0, cy1 - cy0};
+        }
+        if (!CropToScreen(src, dst, view, display_.width(), screenH)) return true;  // nothing shows
+    }
     SetModulation(sdlTexture, color);
     SDL_RenderCopy(r, sdlTexture, &src, &dst);
     ++stats_.copies;

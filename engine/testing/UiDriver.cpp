@@ -44,6 +44,11 @@ GameObject* FindLogged(const Harness& harness, std::string_view path) {
 std::optional<Vector2> UiDriver::ScreenCenter(std::string_view path) const {
     GameObject* go = FindLogged(harness_, path);
     if (!go) return std::nullopt;
+    return ScreenCenter(*go);
+}
+
+std::optional<Vector2> UiDriver::ScreenCenter(GameObject& object) const {
+    GameObject* go = &object;
     Vector3 corners[4];
     if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) {
         rt->GetWorldCorners(corners);

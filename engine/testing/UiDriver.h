@@ -35,6 +35,8 @@ public:
     // The screen position of an object's centre (its rectangle through its canvas, or its sprite through the
     // main camera); nothing when the path is missing (logged).
     std::optional<Vector2> ScreenCenter(std::string_view path) const;
+    // The same for an object in hand (several may share a path).
+    std::optional<Vector2> ScreenCenter(GameObject& object) const;
     // The screen position of a point given in the object's local space (from its pivot), the same way.
     std::optional<Vector2> ScreenPoint(std::string_view path, Vector2 local) const;
     // The topmost UI object under a screen point, as the event system finds it; null over nothing.

@@ -9,6 +9,12 @@
 #include "core/table/EnglishWordsGroup.h"
 #include "hub/slots/HubSlot.h"
 
+// The board games' seat kit.
+#include "engine/base/Color.h"
+namespace engine {
+class Sprite;
+}
+
 // The hub's start-up, launchers and reward routing.
 #include <vector>
 
@@ -56,6 +62,15 @@ struct HubSlots {
         static inline constinit HubSlot<void(std::function<void(const std::string&)>)> OnShowEvent{
             "ShopWindow.OnShowEvent"};
         static inline constinit HubSlot<void(bool)> freshListData{"ShopWindow::freshListData"};
+    };
+
+    // The parental gate of the home screen's store button.
+    struct ParentCenterEnterWindow {
+        // The kind that runs an action after a right answer.
+        static constexpr int DoAction = 2;
+        // (kind, play the help sound, the action run after a right answer).
+        static inline constinit HubSlot<void(int, bool, std::function<void()>)> SetDataAndShow{
+            "ParentCenterEnterWindow::SetDataAndShow"};
     };
 
     // The English word groups.
@@ -261,5 +276,30 @@ struct HubSlots {
     };
     struct DollHeadSelectWindow {
         static inline constinit HubSlot<void(NeedUnlockSkin)> OnNeedUnlockSkin{"DollHeadSelectWindow.OnNeedUnlockSkin"};
+    };
+
+    // ---- The board games' seat kit, for the party game ----
+    struct ChessHeadMgr {
+        // The avatar's sprite; null for an unknown name.
+        static inline constinit HubSlot<std::shared_ptr<engine::Sprite>(const std::string&)> GetHead{
+            "ChessHeadMgr::GetHead"};
+        // A random child or parent head (robots too when asked).
+        static inline constinit HubSlot<std::string(bool)> GetRandomHeadSpriteName{
+            "ChessHeadMgr::GetRandomHeadSpriteName"};
+    };
+    struct ChessPlayerHeadSelectWindow {
+        // (on close (head, index, computer, level), current head, index handed back, robot heads offered,
+        // level label shown).
+        static inline constinit HubSlot<void(std::function<void(const std::string&, int, bool, int)>,
+                                             const std::string&, int, bool, bool)>
+            SetDataAndShow{"ChessPlayerHeadSelectWindow::SetDataAndShow"};
+    };
+    struct ChessCommonWinWindow {
+        // (winner seat indices, the first shown; seats, copied to plain seats; replay callback with those
+        // copies; close callback; the head's background colour).
+        static inline constinit HubSlot<void(const std::vector<int>&, const ChessPlayerSets&,
+                                             std::function<void(const ChessPlayerSets&)>, std::function<void()>,
+                                             engine::Color)>
+            SetDataAndShowEx{"ChessCommonWinWindow::SetDataAndShowEx"};
     };
 };

@@ -109,6 +109,17 @@ TEST_F(Regeneration, WeightLevelsMatchTheCommittedOnes) {
 #endif
 }
 
+TEST_F(Regeneration, LinkPointModelsMatchTheCommittedOnes) {
+#ifndef BRAMBLY_LINKTRACE
+    GTEST_SKIP() << "the dot tracer is not part of this build";
+#else
+    if (!fs::exists(BRAMBLY_LINKTRACE)) GTEST_SKIP() << "the dot tracer is not built";
+    Run(std::string("'") + BRAMBLY_LINKTRACE + "' --manifest content/src/linkpoint/models.json --sheets " +
+        "content/src/sheets.json --src content/src --out '" + out_.string() + "'");
+    ExpectSame({"LinkPoint/models.json"});
+#endif
+}
+
 TEST_F(Regeneration, SoundsMatchTheCommittedOnes) {
     if (!HasProgram("sox")) GTEST_SKIP() << "sox is not installed";
     Run("bash tools/make_sounds.sh --out '" + out_.string() + "'");
@@ -131,6 +142,24 @@ TEST_F(Regeneration, WindowLayoutsMatchTheCommittedOnes) {
     ExpectSame({"commonpasswindow.json", "exitgamewindow.json", "playruleogwindow.json", "lockscreenwindow.json"});
     // Settings and achievements.
     ExpectSame({"settingwindow.json", "achievementwindow.json"});
+    // The home screen, its puzzle and win windows and the picture book.
+    ExpectSame({"mainpanel.json", "gamepanel.json", "passwindow.json", "tavobookwindow.json",
+                "tavobookshowwindow.json"});
+}
+
+TEST_F(Regeneration, PuzzleLayoutsMatchTheCommittedOnes) {
+    if (!HasProgram("python3")) GTEST_SKIP() << "python3 is not installed";
+    Run("python3 tools/make_puzzle_layouts.py --out '" + out_.string() + "'");
+    ExpectSame({"sudokuwindow.json", "schultcubewindow.json", "kidfindgameeasywindow.json", "kidmemorygamewindow.json",
+                "kidmatchwindow.json", "linknumberwindow.json", "draglinewindow.json"});
+}
+
+TEST_F(Regeneration, ClawMachineLayoutsMatchTheCommittedOnes) {
+    if (!HasProgram("python3")) GTEST_SKIP() << "python3 is not installed";
+    Run("python3 tools/make_claw_layouts.py --out '" + out_.string() + "'");
+    ExpectSame({"catchdollwindow.json", "dollcollectionwindow.json", "dollheadselectwindow.json",
+                "clawmachine/mechine1.json", "clawmachine/egg1.json", "clawmachine/egg2.json", "clawmachine/egg3.json",
+                "clawmachine/egg4.json"});
 }
 
 TEST_F(Regeneration, ServiceLayoutsMatchTheCommittedOnes) {

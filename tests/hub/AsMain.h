@@ -3,6 +3,12 @@
 
 #include "app/BramblyEntry.h"
 #include "app/EntrySettings.h"
+#include "app/HubAdsSlots.h"
+#include "app/HubClawSlots.h"
+#include "app/HubEnglishSlots.h"
+#include "app/HubGateSlots.h"
+#include "app/HubMathSlots.h"
+#include "app/HubShopSlots.h"
 #include "core/web/NetSettings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
@@ -23,6 +29,16 @@ inline void StartEntry() {
     go->SetActive(false);
     settings.ApplyTo(*go->AddComponent<BramblyEntry>());
     go->SetActive(true);
+}
+
+// The hub's slots filled from app/ again, as at load, after a fixture emptied them.
+inline void FillSlots() {
+    HubAdsSlots::Fill();
+    HubClawSlots::Fill();
+    HubEnglishSlots::Fill();
+    HubGateSlots::Fill();
+    HubMathSlots::Fill();
+    HubShopSlots::Fill();
 }
 
 }  // namespace as_main

@@ -152,6 +152,9 @@ protected:
     }
 
 public:
+    // Singletons and the hub's statics back at their starting values, as a new process has them.
+    static void ResetStatics() { Reset(); }
+
     static engine::testing::HarnessOptions Landscape() {
         engine::testing::HarnessOptions options;
         options.width = 1920;

@@ -140,8 +140,14 @@ bool Manifest::Load(const std::filesystem::path& file, Manifest& out, std::strin
         icon.path = ji.value("path", "");
         icon.src = ji.value("src", "");
         icon.size = ji.value("size", 256);
+        icon.over = ji.value("over", "");
+        icon.overScale = ji.value("overScale", 1.0);
         if (icon.path.empty() || icon.src.empty()) {
             error = "icon without path or src";
+            return false;
+        }
+        if (icon.size <= 0 || icon.size > 4096 || icon.overScale <= 0 || icon.overScale > 1) {
+            error = "icon " + icon.path + ": size must be 1..4096 and overScale in (0, 1]";
             return false;
         }
         out.icons.push_back(std::move(icon));

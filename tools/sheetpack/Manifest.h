@@ -51,6 +51,10 @@ struct IconSpec {
     std::string path;  // resource path of a one-sprite PNG, e.g. "Item/20001"
     std::string src;
     int size = 256;
+    // A picture drawn over src, centred, fitted into size x overScale (the puzzle pictures: a subject on
+    // a patterned background); empty for none.
+    std::string over;
+    double overScale = 1.0;
 };
 
 struct GroupSpec {

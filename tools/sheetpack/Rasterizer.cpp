@@ -63,6 +63,29 @@ PixelRect Rasterizer::OpaqueBounds(const Image& image) {
     return {minX, minY, maxX - minX + 1, maxY - minY + 1};
 }
 
+void Rasterizer::DrawOver(Image& base, const Image& top, int x, int y) {
+    for (int ty = 0; ty < top.height; ++ty) {
+        const int by = y + ty;
+        if (by < 0 || by >= base.height) continue;
+        for (int tx = 0; tx < top.width; ++tx) {
+            const int bx = x + tx;
+            if (bx < 0 || bx >= base.width) continue;
+            const std::uint8_t* src = top.At(tx, ty);
+            std::uint8_t* dst = base.At(bx, by);
+            const int sa = src[3];
+            if (sa == 0) continue;
+            const int da = dst[3];
+            // Integer "over" in 0..255 units, so reruns give the same bytes everywhere.
+            const int outA = sa + da * (255 - sa) / 255;
+            for (int c = 0; c < 3; ++c) {
+                const int num = src[c] * sa + dst[c] * da * (255 - sa) / 255;
+                dst[c] = static_cast<std::uint8_t>(outA ? (num + outA / 2) / outA : 0);
+            }
+            dst[3] = static_cast<std::uint8_t>(outA);
+        }
+    }
+}
+
 Image Rasterizer::Crop(const Image& image, const PixelRect& rect) {
     Image out(rect.w, rect.h);
     for (int y = 0; y < rect.h; ++y) {

@@ -30,6 +30,9 @@ public:
     static PixelRect OpaqueBounds(const Image& image);
 
     static Image Crop(const Image& image, const PixelRect& rect);
+
+    // Blends top over base (straight alpha, "over"), top's corner at (x, y); parts outside base are dropped.
+    static void DrawOver(Image& base, const Image& top, int x, int y);
 };
 
 }  // namespace sheetpack

@@ -159,6 +159,12 @@ bool SheetBuilder::BuildSheet(const SheetSpec& sheet, std::string& error) {
 bool SheetBuilder::BuildIcon(const IconSpec& icon, std::string& error) {
     Image image;
     if (!Rasterizer::Render(srcDir_ / icon.src, icon.size, icon.size, image, error)) return false;
+    if (!icon.over.empty()) {
+        const int side = std::max(1, static_cast<int>(icon.size * icon.overScale + 0.5));
+        Image over;
+        if (!Rasterizer::Render(srcDir_ / icon.over, side, side, over, error)) return false;
+        Rasterizer::DrawOver(image, over, (image.width - over.width) / 2, (image.height - over.height) / 2);
+    }
     if (!PngFile::Save(image, outDir_ / (icon.path + ".png"), error)) return false;
     written_.push_back(icon.path + ".png");
     sprites_.push_back({"", icon.path, image});

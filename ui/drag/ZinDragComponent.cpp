@@ -31,19 +31,23 @@ void ZinDragComponent::OnBeginDrag(engine::PointerEventData& e) {
     OnDragStartEvent.Invoke(e.position);
 }
 
-void ZinDragComponent::OnDrag(engine::PointerEventData& e) {
-    if (!CanDrag || !GateAllows()) return;
-    // Onto the plane of the UI root (this element's root canvas when there is no UI root).
+bool ZinDragComponent::MoveToPointer(engine::Component& dragged, engine::PointerEventData& e) {
     engine::Canvas* root = UIManager::inst().canvas.Get();
     if (!root) {
-        if (auto* own = GetComponentInParent<engine::Canvas>()) root = own->rootCanvas();
+        if (auto* own = dragged.GetComponentInParent<engine::Canvas>()) root = own->rootCanvas();
     }
     auto* plane = root ? dynamic_cast<engine::RectTransform*>(root->transform()) : nullptr;
     engine::Vector3 world;
-    if (plane && engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(*plane, e.position,
-                                                                                  e.pressEventCamera(), world)) {
-        transform()->SetPosition(world);
-    }
+    if (!plane ||
+        !engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(*plane, e.position, e.pressEventCamera(), world))
+        return false;
+    dragged.transform()->SetPosition(world);
+    return true;
+}
+
+void ZinDragComponent::OnDrag(engine::PointerEventData& e) {
+    if (!CanDrag || !GateAllows()) return;
+    MoveToPointer(*this, e);
     AfterMove(e.position);
 }
 

@@ -36,6 +36,9 @@ public:
     std::any data;
 
     void SetManager(DragDropManager* manager) { Manager = manager; }
+    // Puts the dragged object under the pointer on the plane of the UI root (its own root canvas when
+    // there is no UI root); false when the point is off that plane.
+    static bool MoveToPointer(engine::Component& dragged, engine::PointerEventData& eventData);
     // The world position the drop test measures.
     virtual engine::Vector3 GetPosition() const;
 

@@ -50,10 +50,11 @@ TEST(LaunchSlotsTest, ARowFlippedWithoutItsGameIsCaught) {
     // The number patterns have no launcher at all.
     EXPECT_EQ(MissingForListedRows(Flipped(table, 10)), (std::vector<std::string>{"FindRule: <no launcher>"}));
 
-    // Connect the dots with its window slot empty (this process only).
+    // Connect the dots with its window slot empty (this process only), then filled again.
     HubSlots::LinkNumberWindow::SetDataAndShow.Fill({});
     EXPECT_EQ(MissingForListedRows(Flipped(table, 11)),
               (std::vector<std::string>{"LinkLine: LinkNumberWindow::SetDataAndShow"}));
+    HubSlots::LinkNumberWindow::SetDataAndShow.Fill([](int) {});
 
     // Every English game also needs the English group's window.
     HubSlots::EnglishGameGroupWindow::SetDataAndShow.Fill({});

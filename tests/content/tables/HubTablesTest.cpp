@@ -63,7 +63,7 @@ void ExpectPrice(const nlohmann::json& row, const std::set<int>& items, const st
 }
 
 // The games that play from the hub; every other row ships hidden until its game is built.
-const std::set<int> kPlayable{6, 7, 8, 9, 18, 19, 20, 21, 22, 23, 25, 26, 27};
+const std::set<int> kPlayable{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 18, 19, 20, 21, 22, 23, 25, 26, 27, 29};
 
 TEST(HubTables, TheCatalogueNamesOnlyWhatExistsAndShipsUnbuiltGamesHidden) {
     const auto texts = LanguageKeys();
@@ -297,3 +297,69 @@ TEST(HubTables, TheHubWindowHasEveryGroupTwoIconRotationsAndButtonsOnlyForFreeGa
 }
 
 }  // namespace
+
+// ---- home screen, puzzle, win window and picture book ----
+
+// Every sprite a layout names, in node and below.
+void Sprites(const nlohmann::json& node, std::set<std::string>& out) {
+    for (const auto& component : node.value("components", nlohmann::json::array()))
+        if (component.contains("sprite") && component.at("sprite").is_string()) out.insert(component.at("sprite"));
+    for (const auto& child : node.value("children", nlohmann::json::array())) Sprites(child, out);
+}
+
+// A sprite path resolves to a one-picture PNG or to a sprite of the sheet named by its folder.
+bool Resolves(const std::string& path) {
+    if (fs::exists(kContent / (path + ".png"))) return true;
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return false;
+    const fs::path sheet = kContent / (path.substr(0, slash) + ".sheet.json");
+    if (!fs::exists(sheet)) return false;
+    const nlohmann::json sprites = Load(sheet);
+    for (const auto& sprite : sprites.at("sprites"))
+        if (sprite.at("name") == path.substr(slash + 1)) return true;
+    return false;
+}
+
+TEST(HubTables, TheHomeWindowsBindTheirChildrenAndEveryPictureResolves) {
+    const std::map<std::string, std::vector<std::string>> bound = {
+        {"mainpanel",
+         {"top/topLeftP/left", "top/topLeftP/left/btnMoreGame", "top/topLeftP/left/btnStar",
+          "top/topLeftP/left/btn_se", "top/topLeftP/left/btnTuJian", "games/btnEasy/btnEasy",
+          "games/btnNormal/btnNormal", "games/btnHard/btnHard"}},
+        {"gamepanel",
+         {"top/topLeftP/left/btnExit", "games", "top/topLeftP/left", "top/topLeftP/left/btnStar",
+          "top/topLeftP/left/btn_se", "top/topLeftP/left/btnTuJian", "games/bg/btnCloseOrigin", "games/top", "target", "bottom/houseBanner",
+          "games/list/content/tile/Image", "games/list/content/tile/line", "games/list/content/tile/selected"}},
+        {"passwindow",
+         {"thing", "thing2", "txt", "stars (1)/starList", "top", "airBall/balls", "airBall/start", "airBall/end",
+          "btns/btnNext", "btns/btnHome", "btnTuJian"}},
+        {"tavobookwindow", {"top/btnHome", "Tab", "listView"}},
+        {"tavobookshowwindow", {"btnClose", "img"}},
+    };
+    std::set<std::string> fields = kRefFields;
+    fields.insert({"list", "originImg", "bg", "top", "clickFinger", "airBallSrc", "effBomb", "effPar", "img", "btn",
+                   "ts", "tp", "start", "target", "BeselectedTexture", "forward", "sv", "itemSources", "itemParent",
+                   "noSe", "btnSe"});
+    ExpectBoundAndReferred(bound, fields);
+    for (const auto& [name, paths] : bound) {
+        std::set<std::string> sprites;
+        Sprites(Load(kContent / (name + ".json")), sprites);
+        for (const auto& s : sprites) EXPECT_TRUE(Resolves(s)) << name << " names " << s;
+    }
+}
+
+TEST(HubTables, ThePictureBookListsThirtyPagesOfThePuzzlesPictures) {
+    const auto texts = LanguageKeys();
+    std::set<std::pair<int, int>> pages;
+    for (const auto& row : Rows("TavoBook")) {
+        const int type = row.at("type"), tid = row.at("tid");
+        EXPECT_TRUE(pages.insert({type, tid}).second) << row;
+        EXPECT_TRUE(texts.contains(row.at("name_key"))) << row;
+        EXPECT_TRUE(type >= 0 && type <= 2 && tid >= 1 && tid <= 10) << row;
+        // The page's picture is the puzzle's: cells per side, "/", picture number.
+        EXPECT_TRUE(Resolves(std::to_string(type + 3) + "/" + std::to_string(tid))) << row;
+    }
+    EXPECT_EQ(pages.size(), 30u);
+    EXPECT_EQ(Ids(Rows("TavoBook")).size(), 30u);
+    for (int type = 1; type <= 5; ++type) EXPECT_TRUE(Resolves("airBall/" + std::to_string(type))) << type;
+}

@@ -151,16 +151,17 @@ TEST_F(AppCoreServicesTest, SwitchesClockSoundAndVibration) {
     EXPECT_NE(engine::GameObject::Find("SoundManager"), nullptr);
 
     SoundManager& sound = *SoundManager::inst();
-    auto step = AssetsManager::inst().Load<engine::AudioClip>("se/step");
-    sound.PlaySe("se/step");
+    // Clips long enough to still play when a busy machine stalls this thread between the calls and the counts.
+    auto clip = AssetsManager::inst().Load<engine::AudioClip>("se/lose");
+    sound.PlaySe("se/lose");
     sound.PlaySe(SoundClassify::Win);
     EXPECT_EQ(sound.playingEffectCount(), 2);
-    sound.StopSe(step);
+    sound.StopSe(clip);
     EXPECT_EQ(sound.playingEffectCount(), 1);
     sound.SetIsOpenSe(false);
-    sound.PlaySe(step);
+    sound.PlaySe(clip);
     EXPECT_EQ(sound.playingEffectCount(), 0);
-    sound.PlaySeMust(step);
+    sound.PlaySeMust(clip);
     EXPECT_EQ(sound.playingEffectCount(), 1);
     sound.StopSe(std::shared_ptr<engine::AudioClip>{});
     EXPECT_EQ(sound.playingEffectCount(), 1);

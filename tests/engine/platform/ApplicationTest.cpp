@@ -8,6 +8,8 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/Vibration.h"
 #include "engine/platform/WallClock.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
 
 using namespace engine;
@@ -95,6 +97,30 @@ TEST_F(ApplicationTest, QuitIsARequestTheLoopReads) {
     EXPECT_EQ(StandInRecord::Get().quitRequests, 1);
     Application::ClearQuitRequest();
     EXPECT_FALSE(Application::quitRequested());
+}
+
+// A component that notes the pauses it hears.
+class PauseProbe : public Component {
+    ENGINE_COMPONENT(PauseProbe)
+public:
+    std::vector<bool> pauses;
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+};
+const bool kProbe = RegisterComponent<PauseProbe>();
+
+TEST_F(ApplicationTest, AQuitRequestPausesTheAppBeforeTheLoopEnds) {
+    engine::testing::Harness harness;
+    auto* probe = GameObject::Create("probe")->AddComponent<PauseProbe>();
+    harness.Step();
+    probe->pauses.clear();
+    Application::Quit();
+    EXPECT_FALSE(harness.engine().quitRequested());
+    harness.Step();
+    // Saved as on a window close: the pause comes first, once.
+    EXPECT_EQ(probe->pauses, (std::vector<bool>{true}));
+    EXPECT_TRUE(harness.engine().quitRequested());
+    harness.Step();
+    EXPECT_EQ(probe->pauses.size(), 1u);
 }
 
 TEST_F(ApplicationTest, IdentityComesFromConfiguration) {

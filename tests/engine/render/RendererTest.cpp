@@ -25,7 +25,9 @@ protected:
     std::shared_ptr<Texture> texture;
 };
 
-RenderVertex V(float x, float y, float u, float v, Color32 c = {255, 255, 255, 255}) { return {{x, y}, c, {u, v}}; }
+RenderVertex V(float x, float y, float u, float v, Color32 c = {255, 255, 255, 255}) {
+    return {{x, y}, c, {u, v}};
+}
 
 // Which path a quad takes: the copy path for axis-aligned, unflipped, single-colour quads; the turned copy
 // for a lone quad that is a turned, scaled or flipped rectangle; triangles for the rest.
@@ -79,7 +81,8 @@ TEST_F(RendererTest, QuadsTakeTheCopyPathOnlyWhenPlain) {
     EXPECT_EQ(renderer.stats().turnedCopies, 0);
     EXPECT_EQ(renderer.stats().geometryTriangles, 4);
     // A triangle list of separate vertices (as mesh effects write it) still finds its quads.
-    const RenderVertex stream[] = {V(0, 0, 0, 0), V(0, 8, 0, 1), V(8, 8, 1, 1), V(8, 8, 1, 1), V(8, 0, 1, 0), V(0, 0, 0, 0)};
+    const RenderVertex stream[] = {V(0, 0, 0, 0), V(0, 8, 0, 1), V(8, 8, 1, 1),
+                                   V(8, 8, 1, 1), V(8, 0, 1, 0), V(0, 0, 0, 0)};
     const std::uint32_t sequential[] = {0, 1, 2, 3, 4, 5};
     renderer.ResetStats();
     renderer.DrawMesh(texture.get(), stream, sequential);
@@ -124,6 +127,44 @@ TEST_F(RendererTest, TintAlphaGreyAndClip) {
     renderer.SetClipRect(std::nullopt);
     renderer.DrawQuad(nullptr, {40, 40, 8, 8}, {}, Color::green());
     EXPECT_EQ(At(41, 41), (Color32{0, 255, 0, 255}));
+}
+
+TEST_F(RendererTest, AScaledPictureReachingPastTheScreenShowsItsVisiblePartInPlace) {
+    // Four columns of colour, each scaled to 40 pixels: 160 pixels wide from x = -70 on a 64-pixel screen,
+    // so columns 1 to 3 show, meeting at x = 10 and 50; rows from y = -50 meet at y = 30.
+    auto stripes = Texture::Create(4, 4);
+    stripes->SetFilterMode(FilterMode::Point);
+    const Color32 colors[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            Color32 c = colors[x];
+            if (y >= 2) c.a = 128;  // the upper rows half transparent
+            stripes->SetPixel32(x, y, c);
+        }
+    stripes->Apply();
+    renderer.DrawQuad(stripes.get(), {-70, -50, 160, 160}, {0, 0, 1, 1}, Color::white());
+    EXPECT_EQ(renderer.stats().copies, 1);
+    struct Probe {
+        int x, y;
+        Color32 c;
+    };
+    const Probe probes[] = {{8, 5, colors[1]},  {12, 5, colors[2]},        {62, 5, colors[3]},
+                            {0, 28, colors[1]}, {8, 33, {0, 128, 0, 255}}, {12, 60, {0, 0, 128, 255}}};
+    auto check = [&](const Probe& p) {
+        const Color32 got = At(p.x, p.y);
+        EXPECT_NEAR(got.r, p.c.r, 2) << p.x << "," << p.y;
+        EXPECT_NEAR(got.g, p.c.g, 2) << p.x << "," << p.y;
+        EXPECT_NEAR(got.b, p.c.b, 2) << p.x << "," << p.y;
+    };
+    for (const Probe& p : probes) check(p);
+    // Clipped as well (a tile of a picture): the same pixels inside the clip, nothing outside.
+    renderer.Clear(Color::black());
+    renderer.SetClipRect(Rect(4, 2, 12, 30));
+    renderer.DrawQuad(stripes.get(), {-70, -50, 160, 160}, {0, 0, 1, 1}, Color::white());
+    renderer.SetClipRect(std::nullopt);
+    for (const Probe& p : {probes[0], probes[1], Probe{8, 28, colors[1]}}) check(p);
+    check({20, 5, {0, 0, 0, 255}});
+    check({8, 40, {0, 0, 0, 255}});
 }
 
 }  // namespace

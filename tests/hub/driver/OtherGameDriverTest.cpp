@@ -258,23 +258,31 @@ namespace {
 
 class OtherGameGroupMgrTest : public HubFixture {
 protected:
-    OtherGameGroupMgrTest() { ServeText("match/spriteGroup_data", "match_groups.json"); }
+    // The packaged picture groups, read as the file says.
+    static nlohmann::json Packaged() {
+        std::ifstream in(std::filesystem::path(BRAMBLY_SOURCE_DIR) / "content/match/spriteGroup_data.json");
+        return nlohmann::json::parse(in);
+    }
 };
 
 TEST_F(OtherGameGroupMgrTest, TheFirstDealIsInFileOrderAndEachLaterOneShuffled) {
     engine::Random::InitState(7);
+    const nlohmann::json packaged = Packaged();
+    std::vector<std::string> keys;
+    for (const auto& g : packaged["groups"]) keys.push_back(g["key"].get<std::string>());
+    ASSERT_GE(keys.size(), 2u);
     auto& groups = OtherGameGroupMgr::inst();
     groups.OnShow();
-    EXPECT_EQ(groups.groups, (std::vector<std::string>{"farm", "sea", "fruit"}));
+    EXPECT_EQ(groups.groups, keys);
     std::set<std::string> picked;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 80; ++i) {
         groups.ResetGroup();
         picked.insert(groups.cur_group);
     }
-    EXPECT_EQ(picked, (std::set<std::string>{"farm", "sea", "fruit"}));
+    EXPECT_EQ(picked, std::set<std::string>(keys.begin(), keys.end()));
 
-    groups.cur_group = "farm";
-    const std::vector<std::string> file = {"cow", "pig", "sheep", "horse", "chicken", "duck", "rabbit", "dog"};
+    groups.cur_group = keys[0];
+    const auto file = packaged["groups"][0]["spNames"].get<std::vector<std::string>>();
     EXPECT_EQ(groups.ResetCopy(), file);
     std::vector<std::string> second = groups.ResetCopy();
     EXPECT_NE(second, file);

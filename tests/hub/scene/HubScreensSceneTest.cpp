@@ -53,9 +53,10 @@ protected:
         ServeFixture("testgamewindow", "testgamewindow");
         TestGameWindow::type = Type::Memory;
         TestGameWindow::banner = true;
-        // The three games are listed before the hub starts; each game's slot opens the test game.
+        // Exactly these three games are listed before the hub starts, whatever the shipped rows list; each
+        // game's slot opens the test game.
         for (const auto& row : OtherGameList::inst().list)
-            if (row->id == 1 || row->id == 11 || row->id == 12) row->available = 1;
+            row->available = row->id == 1 || row->id == 11 || row->id == 12 ? 1 : 0;
         auto play = [](int lvl) { TestGameWindow::inst()->driver.DoShow(lvl); };
         HubSlots::KidMemoryGameWindow::SetDataAndShow.Fill(play);
         HubSlots::DragLineWindow::SetDataAndShow.Fill(play);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -304,7 +305,13 @@ TEST_F(OrientationTest, TopMostListedWindowDecides) {
     mgr.Add(WindowDirSetMgr::WindowDir::Portrait, "TwiceListed");
     mgr.Add(WindowDirSetMgr::WindowDir::None, "PlainWindow");
     mgr.Add(WindowDirSetMgr::WindowDir::Portrait, "");
-    EXPECT_EQ(mgr.protraitWindows, (std::vector<std::string>{"TavoBookWindow", "TwiceListed"}));
+    // After the packaged table's rows: the entry's book, then the name listed here, once.
+    const std::vector<std::string>& portrait = mgr.protraitWindows;
+    ASSERT_GE(portrait.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(portrait.end() - 2, portrait.end()),
+              (std::vector<std::string>{"TavoBookWindow", "TwiceListed"}));
+    EXPECT_EQ(std::count(portrait.begin(), portrait.end(), "TwiceListed"), 1);
+    EXPECT_EQ(std::count(portrait.begin(), portrait.end(), ""), 0);
     Make<TwiceListed>()->Show();
     EXPECT_EQ(engine::Screen::orientation(), ScreenOrientation::Portrait);
 }

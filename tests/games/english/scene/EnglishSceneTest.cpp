@@ -435,18 +435,20 @@ TEST_F(EnglishSceneTest, ListItemsShowStarsNamesAndLocks) {
 }
 
 TEST_F(EnglishSceneTest, EmptyInputsOpenNothingAndALetterWorthNoStarsPlaysOneBoard) {
-    // Logged, never shown: no units, no cards, no letter.
+    // Logged, never shown: no units, no cards, no letter (the home screen stays on top).
+    Window* home = WindowManager::inst().topWindow();
     EnglishListenWindow::inst()->SetDataAndShow(OtherGameType::ListenUnit, {}, 1, 0, true, 0, 4);
     EnglishPicGuestWindow::inst()->SetDataAndShow(OtherGameType::PicWordGame, {}, 1, 1, false, 3, 4);
     AlphabetLearnWindow::inst()->SetDataAndShow({}, 0, "");
     WordLearnWindow::inst()->SetDataAndShow({}, 0, "");
     ElementFindWindow::inst()->SetDataAndShow(nullptr);
     Step(2);
-    EXPECT_EQ(WindowManager::inst().topWindow(), nullptr);
+    EXPECT_EQ(WindowManager::inst().topWindow(), home);
 
     auto letter = std::make_shared<EnglishAlphabet>(*EnglishAlphabetList::inst().list[2]);
     letter->find_star_get = 0;
     ElementFindWindow::inst()->SetDataAndShow(letter);
+    harness->StepSeconds(0.4);  // its slide in over the home screen
     ElementFindWindow* find = ElementFindWindow::inst();
     EXPECT_EQ(find->max, 1);
     EXPECT_TRUE(find->progress->stars.empty());

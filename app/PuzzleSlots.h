@@ -1,0 +1,7 @@
+#pragma once
+// Fills the hub's slots of the picture puzzles with their windows.
+
+class PuzzleSlots {
+public:
+    static void Fill();
+};

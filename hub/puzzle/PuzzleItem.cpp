@@ -1,0 +1,7 @@
+#include "hub/puzzle/PuzzleItem.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace {
+const bool kRegistered = engine::RegisterComponent<PuzzleItem, ZinListItem>();
+}  // namespace

@@ -1,0 +1,233 @@
+// The whole app under a seeded monkey (see Monkey.h), as main() starts it, on a 960 x 540 landscape screen
+// and a fresh data folder holding 300 diamonds. Yes on the quit question ends the app; the next start goes
+// on with the same folder. Every 2 virtual minutes, and at the end, the way home must work: the right-hand
+// button of any box, a 2 s hold on a child lock, then up to 15 back keys a second apart leave the home
+// screen on top with no box and no slide blocker. Every restart keeps the pages owned before it.
+//
+// It fails on a crash or sanitizer report, an error logged that is not in allowed_errors.txt, the slide
+// blocker up for more than 2 s, a frame taking more than 5 s of wall time, a failed way home, or a seed that
+// never brought every window of MonkeyWindows.h to the top. A failure prints the seed, the frame, the window
+// stack and the last actions; BRAMBLY_MONKEY_SEED replays a seed exactly, BRAMBLY_MONKEY_FRAMES runs longer.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/economy/MoneyManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/testing/TempDir.h"
+#include "hub/book/TavoBookMgr.h"
+#include "hub/home/MainPanel.h"
+#include "tests/hub/AsMain.h"
+#include "tests/hub/HubFixture.h"
+#include "tests/hub/monkey/Monkey.h"
+#include "tests/hub/monkey/MonkeyWindows.h"
+#include "ui/message/MessageBoxManager.h"
+#include "ui/transition/WindowTransformManager.h"
+#include "ui/window/WindowManager.h"
+
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr long kEscapeEvery = 2L * 60 * kFramesPerSecond;
+constexpr double kLongestBlock = 2.0;
+constexpr double kLongestFrame = 5.0;
+
+long EnvOr(const char* name, long fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::strtol(value, nullptr, 10) : fallback;
+}
+
+std::vector<std::string> AllowedErrors() {
+    std::vector<std::string> lines;
+    std::ifstream in(BRAMBLY_SOURCE_DIR "/tests/hub/monkey/allowed_errors.txt");
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') lines.push_back(line);
+    return lines;
+}
+
+class MonkeyRun;
+MonkeyRun* gRun = nullptr;
+
+class MonkeyRun {
+public:
+    MonkeyRun(std::uint32_t seed, long frames) : seed_(seed), frames_(frames), monkey_(seed), allowed_(AllowedErrors()) {
+        gRun = this;
+        if (__sanitizer_set_death_callback) __sanitizer_set_death_callback([] {
+            if (gRun) gRun->Report("the process is dying (sanitizer report above)");
+        });
+        hook_ = engine::AddLogHook([this](std::string_view message, std::string_view, engine::LogType type) {
+            if (type == engine::LogType::Log || type == engine::LogType::Warning) return;
+            for (const auto& line : allowed_)
+                if (message.find(line) != std::string_view::npos) return;
+            std::lock_guard lock(mutex_);
+            errors_.emplace_back(message);
+        });
+    }
+    ~MonkeyRun() {
+        engine::RemoveLogHook(hook_);
+        harness_.reset();
+        HubFixture::ResetStatics();
+        as_main::FillSlots();
+        gRun = nullptr;
+    }
+
+    void Run() {
+        Start(true);
+        long nextAction = monkey_.NextPause();
+        while (frame_ < frames_ && failure_.empty()) {
+            if (frame_ >= nextAction) {
+                monkey_.Act(*harness_, frame_);
+                nextAction = frame_ + monkey_.NextPause();
+            }
+            StepChecked();
+            if (frame_ > 0 && frame_ % kEscapeEvery == 0) Escape();
+        }
+        if (failure_.empty()) Escape();
+        if (failure_.empty()) {
+            for (std::string_view window : kMonkeyWindows)
+                if (!seen_.contains(std::string(window))) Fail(engine::Concat(window, " never came to the top"));
+        }
+        EXPECT_TRUE(failure_.empty()) << failure_;
+        std::printf("monkey seed %u: %ld frames, %d starts, %zu windows on top:", seed_, frame_, starts_, seen_.size());
+        for (const auto& w : seen_) std::printf(" %s", w.c_str());
+        std::printf("\n");
+    }
+
+    void Report(const std::string& why) const {
+        std::fprintf(stderr, "\nmonkey: seed %u failed at frame %ld: %s\nwindow stack (bottom first):", seed_, frame_,
+                     why.c_str());
+        for (const auto& w : WindowManager::inst().GetWindows())
+            if (w) std::fprintf(stderr, " %s", std::string(w->ClassName()).c_str());
+        std::fprintf(stderr, "\nlast actions:\n");
+        for (const auto& a : monkey_.history()) std::fprintf(stderr, "  %s\n", a.c_str());
+        std::fprintf(stderr, "replay: BRAMBLY_MONKEY_SEED=%u BRAMBLY_MONKEY_FRAMES=%ld\n", seed_, frames_);
+    }
+
+private:
+    // The app as main() starts it; the first start also seeds the engine's generator and puts 300 diamonds in.
+    void Start(bool first) {
+        if (!first) {
+            pages_ = TavoBookMgr::inst().owned;
+            harness_.reset();
+            HubFixture::ResetStatics();
+            as_main::FillSlots();
+        }
+        engine::testing::HarnessOptions options;
+        options.width = 960;
+        options.height = 540;
+        options.dataDir = data_.path();
+        options.logLevel = engine::LogLevel::Error;
+        harness_ = std::make_unique<engine::testing::Harness>(options);
+        if (first) engine::Random::InitState(seed_);
+        as_main::StartEntry();
+        if (first) {
+            MoneyManager::inst().AddMoney(300, MoneyManager::Money1);
+            MoneyManager::inst().Save();
+        }
+        ++starts_;
+        monkey_.Note(engine::Concat("start ", starts_));
+        // Every page owned before the quit is still owned.
+        const auto& owned = TavoBookMgr::inst().owned;
+        for (int id : pages_)
+            if (std::find(owned.begin(), owned.end(), id) == owned.end())
+                Fail(engine::Concat("page ", id, " was lost over a restart"));
+    }
+
+    void StepChecked() {
+        const auto began = std::chrono::steady_clock::now();
+        harness_->Step();
+        ++frame_;
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        if (took > kLongestFrame) Fail(engine::Concat("a frame took ", took, " s of wall time"));
+        {
+            std::lock_guard lock(mutex_);
+            if (!errors_.empty()) Fail("error logged: " + errors_.front());
+            errors_.clear();
+        }
+        if (Window* top = WindowManager::inst().topWindow()) seen_.insert(std::string(top->ClassName()));
+        engine::GameObject* blocker = WindowTransformManager::inst().topGo.Get();
+        blocked_ = blocker && blocker->activeInHierarchy() ? blocked_ + 1 : 0;
+        if (blocked_ > kLongestBlock * kFramesPerSecond) Fail("the slide blocker stayed up over 2 s");
+        if (harness_->engine().quitRequested()) {
+            monkey_.Note("the app quit");
+            Start(false);
+        }
+    }
+
+    void StepSeconds(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * kFramesPerSecond) && failure_.empty(); ++i) StepChecked();
+    }
+
+    bool AtHome() const {
+        engine::GameObject* blocker = WindowTransformManager::inst().topGo.Get();
+        return WindowManager::inst().topWindow() == MainPanel::inst() && !MessageBoxManager::inst().isShowingMsgBox() &&
+               !(blocker && blocker->activeInHierarchy());
+    }
+
+    // The way home from wherever the monkey left the app.
+    void Escape() {
+        monkey_.Note("escape check");
+        StepSeconds(1.0);
+        for (int backs = 0; backs <= 15 && failure_.empty(); ++backs) {
+            if (Monkey::AnswerTopBoxRight(*harness_)) {
+                monkey_.Note("escape: right-hand button of the box");
+                StepSeconds(1.0);
+            }
+            if (Monkey::HoldChildLock(*harness_, 2.0)) {
+                monkey_.Note("escape: held the child lock");
+                StepSeconds(1.0);
+            }
+            if (AtHome()) return;
+            if (backs == 15) break;
+            monkey_.Note("escape: back");
+            engine::testing::UiDriver(*harness_).PressEscape();
+            StepSeconds(1.0);
+        }
+        if (failure_.empty()) Fail("15 back keys did not lead home");
+    }
+
+    void Fail(const std::string& why) {
+        if (!failure_.empty()) return;
+        failure_ = engine::Concat("seed ", seed_, ", frame ", frame_, ": ", why);
+        Report(why);
+    }
+
+    const std::uint32_t seed_;
+    const long frames_;
+    Monkey monkey_;
+    const std::vector<std::string> allowed_;
+    engine::testing::TempDir data_;
+    std::unique_ptr<engine::testing::Harness> harness_;
+    long frame_ = 0;
+    int starts_ = 0;
+    int blocked_ = 0;
+    int hook_ = 0;
+    std::set<std::string> seen_;
+    std::vector<int> pages_;
+    std::string failure_;
+    std::mutex mutex_;
+    std::vector<std::string> errors_;
+};
+
+TEST(Monkey, TheWholeAppStaysWellUnderRandomInput) {
+    HubFixture::ResetStatics();
+    as_main::FillSlots();
+    const auto seed = static_cast<std::uint32_t>(EnvOr("BRAMBLY_MONKEY_SEED", 1));
+    const long frames = EnvOr("BRAMBLY_MONKEY_FRAMES", 15000);
+    MonkeyRun(seed, frames).Run();
+}
+
+}  // namespace

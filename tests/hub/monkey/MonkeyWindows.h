@@ -1,0 +1,14 @@
+#pragma once
+// The windows every seed of the monkey run must bring to the top at least once, by class name. A window that
+// ships reachable from the home screen belongs here: when a game flips its catalogue row on, add its windows
+// (and keep the three seeds green; a fault found is fixed at its cause, with a test in its module).
+
+#include <string_view>
+
+inline constexpr std::string_view kMonkeyWindows[] = {
+    "MainPanel",       // the home screen
+    "GamePanel",       // the picture puzzle
+    "PassWindow",      // its win window
+    "TavoBookWindow",  // the picture book
+    "MoreFunWindow",   // the hub
+};
