@@ -109,6 +109,18 @@ class Glyph:
                                  at(y + 1, x - 1) + 4)
         return [[v / 3.0 for v in row] for row in d]
 
+    def clear_around(self, x, y, radius):
+        """Every pixel within radius of the point is opaque."""
+        cx, cy = int(round(x)), int(round(y))
+        for dy in range(-radius, radius + 1):
+            for dx in range(-radius, radius + 1):
+                if dx * dx + dy * dy > radius * radius:
+                    continue
+                px, py = cx + dx, cy + dy
+                if not (0 <= px < self.w and 0 <= py < self.h and self.mask[py][px]):
+                    return False
+        return True
+
     def depth_at(self, x, y):
         xi, yi = int(round(x)), int(round(y))
         if 0 <= xi < self.w and 0 <= yi < self.h:
@@ -323,7 +335,7 @@ def main(argv):
         glyph = Glyph(rows, height, rects[item["sprite"]])
         strokes = build_strokes(item["strokes"], glyph)
         for s, stroke in enumerate(strokes):
-            shallow = [i for i, p in enumerate(stroke) if glyph.depth_at(*p) < MIN_DEPTH]
+            shallow = [i for i, p in enumerate(stroke) if not glyph.clear_around(p[0], p[1], MIN_DEPTH)]
             if len(stroke) < 2 or shallow:
                 problems.append("%s stroke %d: %s" % (name, s + 1, "too short" if len(stroke) < 2 else
                                                       "points %s near the edge" % shallow))
