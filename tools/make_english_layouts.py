@@ -31,9 +31,14 @@ def touch_area():
 NORMAL, RIGHT, WRONG = "#FFFFFF", "#B8F0A0", "#FFB3B3"
 
 
-def game_window(name, children):
-    """A game screen: the whole screen in its background colour; the panel slides it in and out."""
-    return node(name, [stretch(), image(color=SKY), {"type": "ZinPanel"}], children)
+def game_window(name, children, own_canvas=False):
+    """A game screen: the whole screen in its background colour; the panel slides it in and out. With
+    own_canvas the window's sorting canvas comes with the layout, so the canvases inside it are never taken
+    for root canvases before the window adds its own."""
+    comps = [stretch(), image(color=SKY), {"type": "ZinPanel"}]
+    if own_canvas:
+        comps += [{"type": "Canvas", "overrideSorting": True}, {"type": "GraphicRaycaster"}]
+    return node(name, comps, children)
 
 
 def blocker():
@@ -531,7 +536,8 @@ def englishgamegroupwindow():
                       sprite_node("monster_0", "english/monsters/monster_0", 0, (50, 50))]
     for n in panel_monsters:
         n["components"][0]["scale"] = [80, 80, 1]
-    kill = node("killVirus", [stretch(), image(color=DIM)], [
+    kill = node("killVirus", [stretch(), {"type": "Canvas", "overrideSorting": True}, {"type": "GraphicRaycaster"},
+                              image(color=DIM)], [
         node("common", [stretch()], [
             node("light", [rect((0.5, 0.5), (560, 560), (0, 40)), image("UI/effects/spark", [1, 0.9, 0.4, 0.6],
                                                                             raycast=False),
@@ -563,7 +569,7 @@ def englishgamegroupwindow():
         btn_virus,
         round_button("btnCloseR", (1, 1), (-60, -52), "btn_round_red", "icon_close", 84),
         kill,
-    ])
+    ], own_canvas=True)
 
 
 def choice_window(name, item, cell, columns, with_diamond=True, title_key=""):
@@ -698,7 +704,7 @@ def englishreviewwindow():
     scene = node("scene", [stretch()], [
         node("monsterPos", [rect((0.5, 0.5), (0, 0), (260, 60))]),
         node("targetPos", [rect((0.5, 0.5), (0, 0), (260, 60))]),
-        node("bombCanvas", [stretch()], [
+        node("bombCanvas", [stretch(), {"type": "Canvas", "overrideSorting": True}, {"type": "GraphicRaycaster"}], [
             node("tntPos", [rect((0.5, 0.5), (0, 0), (-300, 60))]),
             bomb, eff,
             round_button("btnSound", (0.5, 0.5), (-440, 60), "btn_round_yellow", "icon_sound", 110),
@@ -717,16 +723,17 @@ def englishreviewwindow():
                              "easeType": "EaseOut", "autoPlayEnabled": True}], active=False),
     ]))
     progress = star_bar((0, -58))
-    bars = node("eff", [stretch(), {"type": "TransitionAnimation", "unitHeigh": 160}], [
+    bars = node("eff", [stretch(), {"type": "Canvas", "overrideSorting": True}, {"type": "GraphicRaycaster"},
+                        {"type": "TransitionAnimation", "unitHeigh": 160}], [
         node("bar", [rect((0.5, 0.5), (1200, 160)), image(color="#8E5BE0", raycast=False)]),
     ])
-    top = node("top", [stretch()])
+    top = node("top", [stretch(), {"type": "Canvas", "overrideSorting": True}, {"type": "GraphicRaycaster"}])
     root = game_window("englishreviewwindow", [
         node("content", [stretch()], [
             node("ground", [rect((0, 0), (0, 190), (0, 95), anchor_max=(1, 0)), image(color="#BFE8A8", raycast=False)]),
             scene, answers, progress, menu, blocker()]),
         bars, top,
-    ])
+    ], own_canvas=True)
     return fix_review_paths(root)
 
 
@@ -739,7 +746,7 @@ def fix_review_paths(root):
 
 
 def dinosaur_card_ui():
-    return node("ui", [stretch()], [
+    return node("ui", [stretch(), {"type": "Canvas", "overrideSorting": True}, {"type": "GraphicRaycaster"}], [
         node("drager", [rect((0.5, 0.5), (700, 420), (-120, -20)), touch_area(), {"type": "DragCheckerOG"}]),
         node("txtName", [rect((0.5, 0.5), (360, 70), (330, 150)), dict(text(50), text="", raycastTarget=True),
                          {"type": "ZinClickComponentOG"}], [
@@ -786,7 +793,7 @@ def englishcollectionwindow():
     return game_window("englishcollectionwindow", [
         node("collection", [stretch()], [mask]),
         dinosaur_card_ui(),
-    ])
+    ], own_canvas=True)
 
 
 def monster(i):

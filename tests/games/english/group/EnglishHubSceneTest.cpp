@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/platform/WallClock.h"
 #include "engine/storage/Prefs.h"
+#include "engine/testing/LogCapture.h"
 #include "games/english/collection/EnglishCollectionWindow.h"
 #include "games/english/data/EnglishGameMgr.h"
 #include "games/english/data/EnglishLearnStateMgr.h"
@@ -16,6 +18,7 @@
 #include "games/english/items/EnglishGameListItem.h"
 #include "games/english/quiz/EnglishGamePassWindow.h"
 #include "games/english/quiz/EnglishListenWindow.h"
+#include "games/english/review/EnglishGameWrap.h"
 #include "games/english/review/EnglishReviewWindow.h"
 #include "games/english/select/AlphabetSelectGroupWindow.h"
 #include "games/english/select/AlphabetSelectWindow.h"
@@ -24,40 +27,14 @@
 #include "games/english/spell/EnglishWordGuestWindow.h"
 #include "hub/catalogue/OtherGameDailyTaskMgr.h"
 #include "hub/morefun/MoreFunWindow.h"
-#include "tests/games/english/scene/EnglishSceneFixture.h"
+#include "tests/games/english/group/EnglishHubFixture.h"
 #include "ui/input/ZinClickComponentOG.h"
 #include "ui/lists/ZinListView.h"
 
 namespace {
 
-constexpr const char* kHub = "UIEngine/windows/englishgamegroupwindow/";
-constexpr const char* kChoiceItem = "Scroll View/Viewport/content/item";
-
-class EnglishHubSceneTest : public EnglishSceneFixture {
+class EnglishHubSceneTest : public EnglishHubFixture {
 protected:
-    // From the hub's window to the English hub.
-    void OpenEnglishHub() {
-        MoreFunWindow::inst()->SetDataAndShow("test");
-        harness->StepSeconds(0.5);
-        ASSERT_TRUE(Tap("UIEngine/windows/morefunwindow/tw/bg/groups/group3"));
-        harness->StepSeconds(0.8);
-        ASSERT_TRUE(Showing<EnglishGameGroupWindow>());
-    }
-    // The hub's list item of that game.
-    int GameItem(OtherGameType game) {
-        ZinListView* view = EnglishGameGroupWindow::inst()->list.Get();
-        for (std::size_t k = 0; k < view->items.size(); ++k)
-            if (auto* item = dynamic_cast<EnglishGameListItem*>(view->items[k].Get());
-                item && item->game && item->game->id == static_cast<int>(game))
-                return static_cast<int>(k);
-        return -1;
-    }
-    void TapGame(OtherGameType game) {
-        const int k = GameItem(game);
-        ASSERT_GE(k, 0);
-        ASSERT_TRUE(Tap(std::string(kHub) + kChoiceItem + std::to_string(k)));
-        harness->StepSeconds(0.8);
-    }
     // Types the word shown and confirms it.
     void Spell(EnglishWordGuestWindow* w, bool right) {
         const std::string word = w->units[static_cast<std::size_t>(w->curAnswer)]->word;
@@ -179,22 +156,8 @@ TEST_F(EnglishHubSceneTest, TheDailyReviewIsOfferedOnceADayAndWonFromThePanel) {
     EXPECT_TRUE(tasks.IsShowed(OtherGameDailyTaskType::EnglishGame));
     Shot("english_hub_review_panel.png");
 
-    ASSERT_TRUE(Tap(std::string(kHub) + "killVirus/common/btnKill"));
-    harness->StepSeconds(1.2);
-    ASSERT_TRUE(Showing<EnglishReviewWindow>());
-    EnglishReviewWindow* review = EnglishReviewWindow::inst();
-    harness->StepSeconds(0.6);
-    Shot("english_review_question.png");
     int questions = 0;
-    while (Showing<EnglishReviewWindow>() && !review->isHiding && questions < 20) {
-        harness->StepSeconds(0.6);
-        const int asked = review->queue.curAnswered;
-        ASSERT_GE(review->rightIdx, 0);
-        ASSERT_TRUE(Tap(std::string(kWindows) + "englishreviewwindow/content/answersList/content/item" +
-                        std::to_string(review->rightIdx)));
-        ++questions;
-        ASSERT_TRUE(StepUntilShowing([&] { return review->queue.curAnswered != asked || review->isHiding; }, 8));
-    }
+    WinReviewFromPanel(true, questions);
     EXPECT_EQ(questions, 9);
     harness->StepSeconds(0.7);
     Shot("english_review_reward.png");
@@ -205,6 +168,33 @@ TEST_F(EnglishHubSceneTest, TheDailyReviewIsOfferedOnceADayAndWonFromThePanel) {
     // Back on top, the hub offers no review today.
     harness->StepSeconds(0.5);
     EXPECT_FALSE(hub->btnVirus->gameObject()->activeSelf());
+}
+
+TEST_F(EnglishHubSceneTest, AReviewIsOfferedFromNineLearnedItemsUntilWonAndAgainTheNextDay) {
+    auto& learned = EnglishLearnStateMgr::inst();
+    for (int id = 1; id <= 8; ++id) learned.LearnAlphabet(id, true);
+    EXPECT_FALSE(EnglishGameWrap::CanShowReview());
+    learned.LearnWord(1, true);
+    EXPECT_TRUE(EnglishGameWrap::CanShowReview());
+    EnglishGameWrap::SetComplectedDailyTask();
+    EXPECT_FALSE(EnglishGameWrap::CanShowReview());
+    engine::WallClock::Advance(std::chrono::hours(24));
+    EXPECT_TRUE(EnglishGameWrap::CanShowReview());
+    // The hub shows the panel again on the new day.
+    OpenEnglishHub();
+    EXPECT_TRUE(EnglishGameGroupWindow::inst()->btnVirus->gameObject()->activeSelf());
+    engine::WallClock::Reset();
+}
+
+TEST_F(EnglishHubSceneTest, LearnedItemsWhoseRowsAreGoneOpenNoReview) {
+    auto& learned = EnglishLearnStateMgr::inst();
+    for (int id = 901; id <= 909; ++id) learned.LearnAlphabet(id, false);
+    ASSERT_TRUE(EnglishGameWrap::CanShowReview());
+    engine::testing::LogCapture log;
+    EnglishGameWrap::ShowReviewUI();
+    harness->StepSeconds(0.5);
+    EXPECT_FALSE(Showing<EnglishReviewWindow>());
+    EXPECT_FALSE(log.errors().empty());
 }
 
 TEST_F(EnglishHubSceneTest, TheCollectionWrapsAtBothEndsAndClearsItsBadge) {

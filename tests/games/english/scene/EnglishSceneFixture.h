@@ -38,7 +38,7 @@ protected:
         return options;
     }
 
-    EnglishSceneFixture() : HubFixture(AsMain()) {
+    explicit EnglishSceneFixture(engine::testing::HarnessOptions options = AsMain()) : HubFixture(std::move(options)) {
         EntrySettings settings = EntrySettings::Load();
         NetSettings::Load().ApplyToServices();
         engine::GameObject* go = engine::GameObject::Create("BramblyEntry");
