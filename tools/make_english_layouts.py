@@ -543,10 +543,10 @@ def englishgamegroupwindow():
                                                                             raycast=False),
                            {"type": "ZinTweenRot", "from": [0, 0, 0], "to": [0, 0, 360], "duration": 8,
                             "playType": "Loop", "autoPlay": True}]),
-            node("panel", [rect((0.5, 0.5), (640, 200), (0, -150)), image("panel", sliced=True)]),
-            node("txtVirusTips", [rect((0.5, 0.5), (580, 60), (0, -110)), dict(text(36), text="")]),
-            button("btnKill", (0, -184), (260, 90), "btn_green", "Start"),
-            round_button("btnCloseVirus", (0.5, 0.5), (300, -60), "btn_round_red", "icon_close", 76),
+            node("panel", [rect((0.5, 0.5), (760, 240), (0, -160)), image("panel", sliced=True)]),
+            node("txtVirusTips", [rect((0.5, 0.5), (700, 96), (0, -90)), dict(text(32), text="")]),
+            button("btnKill", (0, -200), (260, 90), "btn_green", "Start"),
+            round_button("btnCloseVirus", (0.5, 0.5), (370, -50), "btn_round_red", "icon_close", 76),
         ]),
         node("monster", [rect((0.5, 0.5), (300, 200), (0, 90)),
                          {"type": "ZinTweenPos", "spaceType": "World", "duration": 0.7},
@@ -722,7 +722,8 @@ def englishreviewwindow():
                             {"type": "ZinTweenPos", "from": [0, -60, 0], "to": [0, -110, 0], "duration": 1.0,
                              "easeType": "EaseOut", "autoPlayEnabled": True}], active=False),
     ]))
-    progress = star_bar((0, -58))
+    # Left of the star counter at the menu's right.
+    progress = star_bar((-70, -58), 480)
     bars = node("eff", [stretch(), {"type": "Canvas", "overrideSorting": True}, {"type": "GraphicRaycaster"},
                         {"type": "TransitionAnimation", "unitHeigh": 160}], [
         node("bar", [rect((0.5, 0.5), (1200, 160)), image(color="#8E5BE0", raycast=False)]),

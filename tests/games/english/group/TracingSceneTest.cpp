@@ -4,6 +4,9 @@
 // ink. Screenshots of the board mid-letter and of the result.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <string>
@@ -17,10 +20,15 @@
 #include "engine/render/Texture.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/TempDir.h"
+#include "games/english/data/EnglishGameMgr.h"
+#include "games/english/data/EnglishLearnStateMgr.h"
+#include "hub/catalogue/OtherGameDailyTaskMgr.h"
 #include "games/english/draw/AlphabetDrawCtrl.h"
 #include "games/english/draw/AlphabetDrawWindow.h"
 #include "games/english/draw/OGUnitDrawWindow.h"
 #include "games/english/quiz/EnglishGamePassWindow.h"
+#include "games/english/review/EnglishGameWrap.h"
 #include "games/english/select/AlphabetSelectWindow.h"
 #include "games/english/select/NumberSelectWindow.h"
 #include "hub/progress/OtherGameStarProgress.h"
@@ -76,7 +84,7 @@ bool DeepInside(const engine::Sprite& sprite, const engine::Vector3& p, int marg
 }
 
 class TracingFixture : public EnglishHubFixture {
-protected:
+public:
     // A small screen where only the judging matters: the surface's units are the same on any screen.
     static engine::testing::HarnessOptions Small() {
         engine::testing::HarnessOptions options = AsMain();
@@ -268,6 +276,63 @@ TEST_F(TracingFixture, AUnitWithoutALayoutIsLoggedAndShowsNothingNew) {
     harness->StepSeconds(0.5);
     EXPECT_TRUE(log.HasError(std::string(AlphabetDrawWindowAutoProduce::kMissingLayout) + "draw/eleven"));
     EXPECT_TRUE(OGUnitDrawWindow::inst()->draw->judge.path.empty());
+}
+
+// The app on a kept data folder, outside a test's own run: a child process plays in it, then a restart reads it.
+class EnglishRun : public TracingFixture {
+public:
+    explicit EnglishRun(const std::filesystem::path& data) : TracingFixture(On(data)) {}
+    void TestBody() override {}
+
+    static engine::testing::HarnessOptions On(const std::filesystem::path& data) {
+        engine::testing::HarnessOptions options = Small();
+        options.dataDir = data;
+        options.logLevel = engine::LogLevel::Silent;
+        return options;
+    }
+    // Nine letters learned, the review won from the hub's panel, then "A" traced six times.
+    void ReviewThenTrace() {
+        for (int id = 1; id <= 9; ++id) EnglishLearnStateMgr::inst().LearnAlphabet(id, true);
+        OpenEnglishHub();
+        int questions = 0;
+        WinReviewFromPanel(false, questions);
+        ASSERT_TRUE(StepUntilShowing([] { return !Showing<EnglishReviewWindow>(); }, 6));
+        AlphabetDrawWindow::inst()->SetDataAndShow(EnglishAlphabetList::inst().list.front(), "", "");
+        harness->StepSeconds(0.8);
+        AlphabetDrawWindow& w = *AlphabetDrawWindow::inst();
+        for (int t = 1; t <= AlphabetDrawWindow::kTracings; ++t) {
+            TraceRest(*w.draw);
+            if (t < AlphabetDrawWindow::kTracings) ASSERT_TRUE(WaitTraced(w, t));
+        }
+        ASSERT_TRUE(StepUntilShowing([] { return Showing<EnglishGamePassWindow>(); }, 6));
+    }
+};
+
+TEST(EnglishKillSceneTest, TracedStarsTheReviewsRewardAndItsDayHoldAfterAKill) {
+    engine::testing::TempDir data;
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        {
+            EnglishRun run(data.path());
+            run.ReviewThenTrace();
+            raise(SIGKILL);
+        }
+        _exit(3);  // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself: " << WEXITSTATUS(status);
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+    EnglishRun restart(data.path());
+    const auto task = OtherGameDailyTaskMgr::inst().GetTaskTableData(OtherGameDailyTaskType::EnglishGame);
+    ASSERT_TRUE(task);
+    EXPECT_EQ(engine::Prefs::GetInt("EN_STAR_20_1"), 3);
+    EXPECT_EQ(engine::Prefs::GetInt("EN_EXT_STAR"), task->rewardCount);
+    EXPECT_EQ(engine::Prefs::GetString("OG_DailyTask_1"), OtherGameDailyTaskMgr::Today());
+    EXPECT_EQ(EnglishGameMgr::inst().GetStars(), 3 + task->rewardCount);
+    EXPECT_FALSE(EnglishGameWrap::CanShowReview());
 }
 
 }  // namespace
