@@ -779,7 +779,7 @@ def dinosaur_card_ui():
 
 
 def englishcollectionwindow():
-    mask = node("mask", [rect((0.5, 0.5), (440, 440), (-120, -20)),
+    mask = node("mask", [rect((0.5, 0.5), (440, 440)),
                          {"type": "ZinTweenPos", "duration": 0.25, "easeType": "EaseIn"},
                          {"type": "ZinTweenScale", "duration": 0.25}], [
         node("card", [stretch(), image("panel_inner", sliced=True, raycast=False)]),
@@ -792,7 +792,8 @@ def englishcollectionwindow():
         node("parent2D", [rect((0.5, 0.5), (0, 0))]),
     ])
     return game_window("englishcollectionwindow", [
-        node("collection", [stretch()], [mask]),
+        # The card slides about its holder's origin, left of the names.
+        node("collection", [rect((0.5, 0.5), (440, 440), (-120, -20))], [mask]),
         dinosaur_card_ui(),
     ], own_canvas=True)
 

@@ -15,6 +15,7 @@
 #include "core/table/EnglishAlphabet.h"
 #include "core/table/OtherGame.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/UiDriver.h"
@@ -242,13 +243,17 @@ void BM_EnglishHubOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_EnglishHubOpen)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(20);
 
-// One frame of the daily review at 1920 x 1080 mid-question: the monster on the scene, four answers, the bar.
+// One frame of the daily review at 1920 x 1080 mid-question, drawn whole as when anything on it moves: the
+// monster on the scene, the bomb, four answers, the bar.
 void BM_ReviewFrame(benchmark::State& state) {
     auto harness = StartGames();
     for (int id = 1; id <= 9; ++id) EnglishLearnStateMgr::inst().LearnAlphabet(id, false);
     EnglishReviewWindow::inst()->SetDataAndShow(EnglishGameWrap::BuildReviewCards(), EnglishGameWrap::kAnswers, 3);
     harness->StepSeconds(1.5);
-    for (auto _ : state) harness->Step(1);
+    for (auto _ : state) {
+        engine::Scene::MarkChanged();
+        harness->Step(1);
+    }
     harness.reset();
     SingletonRegistry::ResetForTests();
 }

@@ -11,4 +11,5 @@ inline constexpr std::string_view kMonkeyWindows[] = {
     "PassWindow",      // its win window
     "TavoBookWindow",  // the picture book
     "MoreFunWindow",   // the hub
+    "EnglishGameGroupWindow",  // the English hub
 };

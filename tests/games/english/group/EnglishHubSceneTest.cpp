@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/language/LanguageManager.h"
 #include "engine/platform/WallClock.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/LogCapture.h"
@@ -14,6 +15,8 @@
 #include "games/english/data/EnglishGameMgr.h"
 #include "games/english/data/EnglishLearnStateMgr.h"
 #include "games/english/data/EnglishWordMgr.h"
+#include "games/english/draw/AlphabetDrawCtrl.h"
+#include "games/english/draw/AlphabetDrawWindow.h"
 #include "games/english/group/EnglishGameGroupWindow.h"
 #include "games/english/items/EnglishGameListItem.h"
 #include "games/english/quiz/EnglishGamePassWindow.h"
@@ -223,6 +226,59 @@ TEST_F(EnglishHubSceneTest, TheCollectionWrapsAtBothEndsAndClearsItsBadge) {
     c = EnglishCollectionWindow::inst();
     EXPECT_FALSE(c->isLock);
     Shot("english_collection_unlocked.png");
+}
+
+// The same screens in Chinese, for the eye: the hub with its panel, a choice window, tracing after a
+// stroke, word building after a wrong check, a review question and the collection.
+TEST_F(EnglishHubSceneTest, TheEnglishScreensInChinese) {
+    LanguageManager::inst().SetLanguageType(LanguageType::CN);
+    for (int id = 1; id <= 9; ++id) EnglishLearnStateMgr::inst().LearnAlphabet(id, true);
+    OpenEnglishHub();
+    harness->StepSeconds(0.6);
+    Shot("english_hub_review_panel_cn.png");
+    ASSERT_TRUE(Tap(std::string(kHub) + "killVirus/common/btnCloseVirus"));
+    harness->StepSeconds(1.0);
+    Shot("english_hub_cn.png");
+
+    TapGame(OtherGameType::WriteUnit);
+    harness->StepSeconds(1.6);
+    Shot("english_choice_letters_cn.png");
+    ASSERT_TRUE(Tap(std::string(kWindows) + "alphabetselectwindow/" + kChoiceItem + "0"));
+    harness->StepSeconds(0.8);
+    ASSERT_TRUE(Showing<AlphabetDrawWindow>());
+    const auto strokes = AlphabetDrawWindow::inst()->draw->judge.path;
+    std::vector<engine::Vector2> points;
+    for (const StrokePoint& p : strokes.front()) points.push_back({p.x, p.y});
+    engine::testing::UiDriver ui(*harness);
+    ASSERT_TRUE(ui.DragThrough("UIEngine/windows/alphabetdrawwindow/draw/drawer", points, 5));
+    harness->StepSeconds(0.3);
+    Shot("english_tracing_mid_letter_cn.png");
+    AlphabetDrawWindow::inst()->Hide();
+    AlphabetSelectWindow::inst()->Hide();
+    harness->StepSeconds(0.6);
+
+    TapGame(OtherGameType::GuestWord);
+    ASSERT_TRUE(Tap(std::string(kWindows) + "alphabetselectwindow/" + kChoiceItem + "0"));
+    harness->StepSeconds(0.8);
+    ASSERT_TRUE(Showing<EnglishWordGuestWindow>());
+    Spell(EnglishWordGuestWindow::inst(), false);
+    Step(3);
+    Shot("english_word_building_wrong_cn.png");
+    EnglishWordGuestWindow::inst()->Hide();
+    EnglishWordSelectWindow::inst()->Hide();
+    harness->StepSeconds(0.6);
+
+    EnglishReviewWindow::inst()->SetDataAndShow(EnglishGameWrap::BuildReviewCards(), EnglishGameWrap::kAnswers, 3);
+    harness->StepSeconds(1.5);
+    Shot("english_review_question_cn.png");
+    EnglishReviewWindow::inst()->Hide();
+    harness->StepSeconds(0.6);
+
+    ASSERT_TRUE(Tap(std::string(kHub) + "btnCollection"));
+    harness->StepSeconds(0.8);
+    ASSERT_TRUE(Showing<EnglishCollectionWindow>());
+    Shot("english_collection_locked_cn.png");
+    LanguageManager::inst().SetLanguageType(LanguageType::EN);
 }
 
 }  // namespace
