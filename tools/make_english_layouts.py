@@ -535,7 +535,7 @@ def englishgamegroupwindow():
                       sprite_node("monster_2", "english/monsters/monster_2", 0, (-40, 40)),
                       sprite_node("monster_0", "english/monsters/monster_0", 0, (50, 50))]
     for n in panel_monsters:
-        n["components"][0]["scale"] = [80, 80, 1]
+        n["components"][0]["scale"] = [66, 66, 1]
     kill = node("killVirus", [stretch(), {"type": "Canvas", "overrideSorting": True}, {"type": "GraphicRaycaster"},
                               image(color=DIM)], [
         node("common", [stretch()], [
@@ -548,7 +548,7 @@ def englishgamegroupwindow():
             button("btnKill", (0, -200), (260, 90), "btn_green", "Start"),
             round_button("btnCloseVirus", (0.5, 0.5), (370, -50), "btn_round_red", "icon_close", 76),
         ]),
-        node("monster", [rect((0.5, 0.5), (300, 200), (0, 90)),
+        node("monster", [rect((0.5, 0.5), (300, 200), (0, 120)),
                          {"type": "ZinTweenPos", "spaceType": "World", "duration": 0.7},
                          {"type": "ZinTweenScale", "from": [1, 1, 1], "to": [0, 0, 0], "duration": 0.7}], panel_monsters),
     ], active=False)
@@ -652,7 +652,7 @@ def englishwordguestwindow():
     ])
 
 
-DRAW_SIZE = 520
+DRAW_SIZE = 480
 
 
 def alphabetdrawwindow():
@@ -662,7 +662,7 @@ def alphabetdrawwindow():
             "diamondParent": d + "diamonds", "defaultRadius": 30,
             "diamondSps": ["english/markers/gem_0", "english/markers/gem_1", "english/markers/gem_2"]}
     drawer = node("drawer", [stretch(), {"type": "RawImage", "color": [1, 1, 1, 1]},
-                             {"type": "ZinDrawImg", "isUIEventMode": True, "img": "draw/drawer"}, ctrl], [
+                             {"type": "ZinDrawImg", "isUIEventMode": True, "isAllCircle": True, "img": "draw/drawer"}, ctrl], [
         node("icon", [dict(rect((0, 1), (100, 100), (56, -62)), scale=[0.28, 0.28, 1]), image(raycast=False)]),
         node("diamonds", [rect((0.5, 0.5), (0, 0))], [
             node("diamond", [rect((0.5, 0.5), (40, 40)), image("english/markers/gem_0", raycast=False)], active=False),
@@ -673,7 +673,8 @@ def alphabetdrawwindow():
             node("hand", [rect((0.5, 1), (90, 144), (10, -72), (0.4, 0.97)), image("hand", raycast=False)]),
         ]),
     ])
-    board = node("draw", [rect((0.5, 0.5), (DRAW_SIZE, DRAW_SIZE), (0, -44)), image(color=CREAM_BOARD)], [
+    # Below the star bar, down to the screen's foot.
+    board = node("draw", [rect((0.5, 0.5), (DRAW_SIZE, DRAW_SIZE), (0, -64)), image(color=CREAM_BOARD)], [
         node("backIcon", [rect((0.5, 0.5), (100, 100)), image(raycast=False)]),
         drawer,
     ])
@@ -748,18 +749,19 @@ def fix_review_paths(root):
 
 def dinosaur_card_ui():
     return node("ui", [stretch(), {"type": "Canvas", "overrideSorting": True}, {"type": "GraphicRaycaster"}], [
-        node("drager", [rect((0.5, 0.5), (700, 420), (-120, -20)), touch_area(), {"type": "DragCheckerOG"}]),
-        node("txtName", [rect((0.5, 0.5), (360, 70), (330, 150)), dict(text(50), text="", raycastTarget=True),
+        node("drager", [rect((0.5, 0.5), (700, 420), (-190, -20)), touch_area(), {"type": "DragCheckerOG"}]),
+        # Names between the card and the right arrow; the longest name fits at this size.
+        node("txtName", [rect((0.5, 0.5), (320, 60), (235, 150)), dict(text(32), text="", raycastTarget=True),
                          {"type": "ZinClickComponentOG"}], [
-            node("soundIcon", [rect((1, 0.5), (48, 48), (10, 0)), image("icon_sound", INK, raycast=False, aspect=True)]),
+            node("soundIcon", [rect((0, 0.5), (44, 44), (-24, 0)), image("icon_sound", INK, raycast=False, aspect=True)]),
         ]),
-        node("txtNameLan", [rect((0.5, 0.5), (360, 54), (330, 90)), dict(text(38, "#8A6A50"), text="")]),
-        node("txtDesc", [rect((0.5, 0.5), (360, 200), (330, -40)), dict(text(28), text="")]),
+        node("txtNameLan", [rect((0.5, 0.5), (320, 50), (235, 96)), dict(text(30, "#8A6A50"), text="")]),
+        node("txtDesc", [rect((0.5, 0.5), (320, 220), (235, -40)), dict(text(26), text="")]),
         node("star", [rect((0.5, 1), (200, 68), (0, -52)), image("tip_pill", sliced=True, raycast=False)], [
             node("icon", [rect((0, 0.5), (56, 56), (34, 0)), image("star_full", raycast=False, aspect=True)]),
             node("txtStar", [rect((0.5, 0.5), (110, 52), (6, 0)), dict(text(34, WHITE), text="0")]),
         ]),
-        node("lock", [rect((0.5, 0.5), (200, 80), (-120, -210))], [
+        node("lock", [rect((0.5, 0.5), (200, 80), (-190, -210))], [
             node("Image", [stretch(), image("tip_pill", sliced=True, raycast=False)], [
                 node("lockIcon", [rect((0, 0.5), (44, 54), (34, 0)), image("lock", raycast=False, aspect=True)]),
                 node("item", [rect((0.5, 0.5), (120, 60), (24, 0))], [
@@ -769,7 +771,7 @@ def dinosaur_card_ui():
             ]),
         ], active=False),
         round_button("btnCloseR", (1, 1), (-60, -52), "btn_round_red", "icon_close", 84),
-        node("btn_left", [rect((0, 0.5), (100, 100), (80, -20)), image("btn_round_blue"), {"type": "ZinClickComponentOG"}], [
+        node("btn_left", [rect((0, 0.5), (100, 100), (70, -20)), image("btn_round_blue"), {"type": "ZinClickComponentOG"}], [
             node("icon", [rect((0.5, 0.5), (56, 56)), image("icon_back", raycast=False, aspect=True)])]),
         node("btn_right", [rect((1, 0.5), (100, 100), (-80, -20)), image("btn_round_blue"),
                            {"type": "ZinClickComponentOG"}], [
@@ -793,7 +795,7 @@ def englishcollectionwindow():
     ])
     return game_window("englishcollectionwindow", [
         # The card slides about its holder's origin, left of the names.
-        node("collection", [rect((0.5, 0.5), (440, 440), (-120, -20))], [mask]),
+        node("collection", [rect((0.5, 0.5), (440, 440), (-190, -20))], [mask]),
         dinosaur_card_ui(),
     ], own_canvas=True)
 
