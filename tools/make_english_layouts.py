@@ -530,16 +530,17 @@ def englishgamegroupwindow():
                          node("txtVirusStar", [rect((0.5, 0), (120, 44), (0, -8)), dict(text(34, GREEN_TEXT), text="+0"),
                                                {"type": "Outline", "effectColor": WHITE, "effectDistance": [2, -2]}]),
                      ], active=False)
-    panel_monsters = [sprite_node("monster_5", "english/monsters/monster_5", 0, (-110, -10)),
-                      sprite_node("monster_1", "english/monsters/monster_1", 0, (110, -10)),
-                      sprite_node("monster_2", "english/monsters/monster_2", 0, (-40, 40)),
-                      sprite_node("monster_0", "english/monsters/monster_0", 0, (50, 50))]
+    # Above the panel's caption: the group itself opens at its origin.
+    panel_monsters = [sprite_node("monster_5", "english/monsters/monster_5", 0, (-110, 110)),
+                      sprite_node("monster_1", "english/monsters/monster_1", 0, (110, 110)),
+                      sprite_node("monster_2", "english/monsters/monster_2", 0, (-40, 160)),
+                      sprite_node("monster_0", "english/monsters/monster_0", 0, (50, 170))]
     for n in panel_monsters:
         n["components"][0]["scale"] = [66, 66, 1]
     kill = node("killVirus", [stretch(), {"type": "Canvas", "overrideSorting": True}, {"type": "GraphicRaycaster"},
                               image(color=DIM)], [
         node("common", [stretch()], [
-            node("light", [rect((0.5, 0.5), (560, 560), (0, 40)), image("UI/effects/spark", [1, 0.9, 0.4, 0.6],
+            node("light", [rect((0.5, 0.5), (560, 560), (0, 140)), image("UI/effects/spark", [1, 0.9, 0.4, 0.6],
                                                                             raycast=False),
                            {"type": "ZinTweenRot", "from": [0, 0, 0], "to": [0, 0, 360], "duration": 8,
                             "playType": "Loop", "autoPlay": True}]),
@@ -548,7 +549,7 @@ def englishgamegroupwindow():
             button("btnKill", (0, -200), (260, 90), "btn_green", "Start"),
             round_button("btnCloseVirus", (0.5, 0.5), (370, -50), "btn_round_red", "icon_close", 76),
         ]),
-        node("monster", [rect((0.5, 0.5), (300, 200), (0, 120)),
+        node("monster", [rect((0.5, 0.5), (300, 200)),
                          {"type": "ZinTweenPos", "spaceType": "World", "duration": 0.7},
                          {"type": "ZinTweenScale", "from": [1, 1, 1], "to": [0, 0, 0], "duration": 0.7}], panel_monsters),
     ], active=False)
