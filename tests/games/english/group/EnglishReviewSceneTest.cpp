@@ -23,7 +23,11 @@ constexpr const char* kAnswer = "UIEngine/windows/englishreviewwindow/content/an
 
 class EnglishReviewSceneTest : public EnglishHubFixture {
 protected:
+    // stars: the daily task's reward, which the bar shows as its stars.
     EnglishReviewWindow& Open(int stars) {
+        auto task = OtherGameDailyTaskMgr::inst().GetTaskTableData(OtherGameDailyTaskType::EnglishGame);
+        EXPECT_TRUE(task);
+        if (task) task->rewardCount = stars;
         for (int id = 1; id <= 9; ++id) EnglishLearnStateMgr::inst().LearnAlphabet(id, true);
         auto cards = EnglishGameWrap::BuildReviewCards();
         EXPECT_EQ(cards.size(), 9u);
@@ -59,7 +63,7 @@ TEST_F(EnglishReviewSceneTest, StarsOpenOnEveryThirdRightAnswerThenTheWonReviewC
     }
     EXPECT_TRUE(w.isHiding);
     // Won: the close button and the back key ask nothing any more.
-    ASSERT_TRUE(Tap("UIEngine/windows/englishreviewwindow/topMenu/top/btnCloseR"));
+    ASSERT_TRUE(Tap("UIEngine/windows/englishreviewwindow/content/topMenu/top/btnCloseR"));
     harness->StepSeconds(0.3);
     EXPECT_FALSE(Showing<ExitGameWindow>());
     ASSERT_TRUE(StepUntilShowing([] { return !Showing<EnglishReviewWindow>(); }, 6));
