@@ -103,6 +103,13 @@ fx_star() {
   notes "$T/a.wav" bell 0.6 1 "0 G6 0.08 E6 0.16 C7"
   SOX "$T/a.wav" "${F32[@]}" "$1" tremolo 12 40
 }
+# Friendly monster calls: a wobbling low voice, a bubbly giggle and a little growl.
+fx_monster1() { tone "$1" 0.45 "sine 220-140" tremolo 9 60 fade q 0.02 0.45 0.2; }
+fx_monster2() {
+  notes "$T/a.wav" soft 0.12 1 "0 E5 0.1 G5 0.2 E5 0.3 C5"
+  SOX "$T/a.wav" "${F32[@]}" "$1" tremolo 20 50
+}
+fx_monster3() { tone "$1" 0.5 "sawtooth 110-90" lowpass 700 tremolo 18 70 fade q 0.03 0.5 0.25; }
 fx_unlock() {
   tone "$T/a.wav" 0.03 "pinknoise" highpass 1500 fade l 0.001 0.03 0.028
   tone "$T/b.wav" 0.04 "pinknoise sine 900" remix 1v0.5,2v0.6 highpass 600 fade l 0.001 0.04 0.038 pad 0.08

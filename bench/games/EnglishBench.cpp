@@ -1,6 +1,8 @@
 // English data and games. Goals: EnglishGameMgr::Init on the packaged tables < 5 ms; GetStars() after a change
 // < 20 us; a quiz question < 0.5 ms; a find board dealt < 1 ms; the busiest find frame < 8 ms CPU at 1920 x 1080 on
-// the software renderer (a full board of slanted letters, one flying to the bar).
+// the software renderer (a full board of slanted letters, one flying to the bar); a tracing event judged < 2 us;
+// a tracing frame while the finger moves (judge, brush, upload, draw) < 6 ms CPU at 1920 x 1080; the English hub
+// opened < 30 ms CPU; a review frame with its monster on the scene < 8 ms CPU.
 
 #include <benchmark/benchmark.h>
 
@@ -13,10 +15,20 @@
 #include "core/table/EnglishAlphabet.h"
 #include "core/table/OtherGame.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/UiDriver.h"
 #include "games/english/data/EnglishGameMgr.h"
 #include "games/english/data/EnglishGameType.h"
+#include "games/english/data/EnglishLearnStateMgr.h"
 #include "games/english/data/EnglishWordMgr.h"
+#include "games/english/draw/AlphabetDrawCtrl.h"
+#include "games/english/draw/AlphabetDrawWindow.h"
+#include "games/english/draw/StrokeJudge.h"
+#include "games/english/group/EnglishGameGroupWindow.h"
+#include "games/english/review/EnglishGameWrap.h"
+#include "games/english/review/EnglishReviewWindow.h"
 #include "games/english/find/AlphabetText.h"
 #include "games/english/find/ElementFindWindow.h"
 #include "games/english/quiz/EnglishGamePassWindow.h"
@@ -138,6 +150,114 @@ void BM_FindBoardFrame(benchmark::State& state) {
     SingletonRegistry::ResetForTests();
 }
 BENCHMARK(BM_FindBoardFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// One drag event against a stroke of 20 points, the finger moving along it (the stroke restarted at its end).
+void BM_StrokeJudgeEvent(benchmark::State& state) {
+    StrokeJudge::Stroke stroke;
+    for (int i = 0; i < 20; ++i) stroke.push_back({static_cast<float>(i * 30), 0, 0});
+    StrokeJudge judge;
+    judge.Reset({stroke});
+    judge.Begin(stroke.front());
+    float x = 0;
+    for (auto _ : state) {
+        x += 6;
+        if (x > 560) {
+            state.PauseTiming();
+            judge.Reset({stroke});
+            judge.Begin(stroke.front());
+            x = 0;
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(judge.Drag({x, 3, 0}));
+    }
+}
+BENCHMARK(BM_StrokeJudgeEvent)->Unit(benchmark::kMicrosecond);
+
+// One frame of tracing "O" at 1920 x 1080 while the finger moves 6 units along its stroke: the event judged,
+// the brush stamped along the step, the texture uploaded and the window drawn. The stroke starts again once
+// finished (not timed).
+void BM_TracingDragFrame(benchmark::State& state) {
+    auto harness = StartGames();
+    AlphabetDrawWindow* w = AlphabetDrawWindow::inst();
+    w->SetDataAndShow(EnglishAlphabetList::inst().list[14], "", "");
+    harness->StepSeconds(1.0);
+    AlphabetDrawCtrl& ctrl = *w->draw;
+    const auto strokes = ctrl.judge.path;
+    engine::testing::UiDriver ui(*harness);
+    std::vector<engine::Vector2> path;
+    const auto& points = strokes.front();
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        for (int s = 0; s < 6; ++s) {
+            const float t = static_cast<float>(s) / 6.f;
+            const auto screen = ui.ScreenPoint("UIEngine/windows/alphabetdrawwindow/draw/drawer",
+                                               {points[i].x + (points[i + 1].x - points[i].x) * t,
+                                                points[i].y + (points[i + 1].y - points[i].y) * t});
+            if (screen) path.push_back(*screen);
+        }
+    std::size_t next = 0;
+    auto restart = [&] {
+        if (ui.isDown()) ui.Release();
+        ctrl.Clean();
+        ctrl.ResetPath({});
+        std::vector<std::vector<engine::Vector3>> again;
+        for (const auto& stroke : strokes) {
+            again.emplace_back();
+            for (const StrokePoint& p : stroke) again.back().push_back({p.x, p.y, p.z});
+        }
+        ctrl.ResetPath(again);
+        ui.PressAt(path.front());
+        next = 1;
+    };
+    restart();
+    for (auto _ : state) {
+        if (next >= path.size()) {
+            state.PauseTiming();
+            restart();
+            state.ResumeTiming();
+        }
+        engine::Input::PushMouse(engine::Input::PointerAction::Move, path[next++]);
+        harness->Step(1);
+    }
+    if (ui.isDown()) ui.Release();
+    harness.reset();
+    SingletonRegistry::ResetForTests();
+}
+BENCHMARK(BM_TracingDragFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// The English hub opened from closed: its list of games built and its first frame drawn.
+void BM_EnglishHubOpen(benchmark::State& state) {
+    auto harness = StartGames();
+    std::vector<std::shared_ptr<OtherGame>> games;
+    for (const auto& row : OtherGameList::inst().list)
+        if (row->available == 1 && row->id >= G::LearnUnit && row->id <= G::WriteNumber) games.push_back(row);
+    for (auto _ : state) {
+        EnglishGameGroupWindow::inst()->SetDataAndShow(games);
+        harness->Step(1);
+        state.PauseTiming();
+        EnglishGameGroupWindow::inst()->Hide();
+        harness->StepSeconds(1.0);
+        state.ResumeTiming();
+    }
+    harness.reset();
+    SingletonRegistry::ResetForTests();
+}
+BENCHMARK(BM_EnglishHubOpen)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(20);
+
+// One frame of the daily review at 1920 x 1080 mid-question, drawn whole as when anything on it moves: the
+// monster on the scene, the bomb, four answers, the bar.
+void BM_ReviewFrame(benchmark::State& state) {
+    auto harness = StartGames();
+    for (int id = 1; id <= 9; ++id) EnglishLearnStateMgr::inst().LearnAlphabet(id, false);
+    EnglishReviewWindow::inst()->SetDataAndShow(EnglishGameWrap::BuildReviewCards(), EnglishGameWrap::kAnswers, 3);
+    harness->StepSeconds(1.5);
+    for (auto _ : state) {
+        engine::Scene::MarkChanged();
+        harness->Step(1);
+    }
+    harness.reset();
+    SingletonRegistry::ResetForTests();
+}
+BENCHMARK(BM_ReviewFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 

@@ -167,7 +167,9 @@ Camera* Canvas::eventCamera() const {
 }
 
 void Canvas::UpdateRootRect() {
-    if (!gameObject() || !isRootCanvas()) return;
+    // A canvas being built or copied off the scene has no parents yet: it may turn out nested, whose
+    // rectangle is the layout's own.
+    if (!gameObject() || !gameObject()->inScene() || !isRootCanvas()) return;
     RenderMode mode = renderMode_;
     Camera* camera = worldCamera_.Get();
     if (mode == RenderMode::WorldSpace) return;

@@ -191,6 +191,17 @@ TEST_F(Regeneration, EnglishLayoutsMatchTheCommittedOnes) {
                 "englishlistitems.json"});
 }
 
+TEST_F(Regeneration, StrokeLayoutsMatchTheCommittedOnes) {
+    if (!HasProgram("python3")) GTEST_SKIP() << "python3 is not installed";
+    Run("python3 tools/make_stroke_layouts.py --out '" + out_.string() + "' --contact '" +
+        (out_ / "strokes_contact.png").string() + "'");
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(ContentFiles::Root() / "draw"))
+        files.push_back("draw/" + entry.path().filename().string());
+    EXPECT_EQ(files.size(), 62u);
+    ExpectSame(files);
+}
+
 TEST_F(Regeneration, MathLayoutsMatchTheCommittedOnes) {
     if (!HasProgram("python3")) GTEST_SKIP() << "python3 is not installed";
     Run("python3 tools/make_math_layouts.py --out '" + out_.string() + "'");

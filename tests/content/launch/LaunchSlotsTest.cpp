@@ -56,11 +56,13 @@ TEST(LaunchSlotsTest, ARowFlippedWithoutItsGameIsCaught) {
               (std::vector<std::string>{"LinkLine: LinkNumberWindow::SetDataAndShow"}));
     HubSlots::LinkNumberWindow::SetDataAndShow.Fill([](int) {});
 
-    // An English game also needs the English group's window.
+    // Every English game also needs the English group's window.
     HubSlots::EnglishGameGroupWindow::SetDataAndShow.Fill({});
-    HubSlots::AlphabetSelectWindow::SetDataAndShow.Fill([](OtherGameType, std::function<void(int)>) {});
-    EXPECT_EQ(MissingForListedRows(Flipped(table, 18)),
-              (std::vector<std::string>{"LearnUnit: EnglishGameGroupWindow::SetDataAndShow"}));
+    std::vector<std::string> english;
+    for (const char* game : {"LearnUnit", "ListenUnit", "WriteUnit", "FindUnit", "LearnWord", "ListenWord",
+                             "PicWordGame", "GuestWord", "WriteNumber"})
+        english.push_back(std::string(game) + ": EnglishGameGroupWindow::SetDataAndShow");
+    EXPECT_EQ(MissingForListedRows(table), english);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The English games in the running app, headless: the real entry started as main() starts it on a 1920 x 1080
-// screen with the English catalogue rows listed (as the English hub will list them), the random draws seeded,
+// screen, the English slots filled, the random draws seeded,
 // and the advert slots recording. Helpers tap the quizzes' answers, play a find board and take screenshots.
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "app/BramblyEntry.h"
 #include "app/EntrySettings.h"
 #include "app/HubAdsSlots.h"
+#include "app/HubEnglishSlots.h"
 #include "core/audio/SoundManager.h"
 #include "core/table/OtherGame.h"
 #include "core/web/NetSettings.h"
@@ -37,9 +38,7 @@ protected:
         return options;
     }
 
-    EnglishSceneFixture() : HubFixture(AsMain()) {
-        for (auto& row : OtherGameList::inst().list)
-            if (row->id >= EnglishGameType::LearnUnit && row->id <= EnglishGameType::WriteNumber) row->available = 1;
+    explicit EnglishSceneFixture(engine::testing::HarnessOptions options = AsMain()) : HubFixture(std::move(options)) {
         EntrySettings settings = EntrySettings::Load();
         NetSettings::Load().ApplyToServices();
         engine::GameObject* go = engine::GameObject::Create("BramblyEntry");
@@ -47,6 +46,8 @@ protected:
         settings.ApplyTo(*go->AddComponent<BramblyEntry>());
         go->SetActive(true);
         Step(2);
+        // The hub's fixture emptied the word-group slots the English games fill.
+        HubEnglishSlots::Fill();
         engine::Random::InitState(20260101);
         HubSlots::AdsWrap::ShowIntersAds.Fill([this] { ads.push_back("ShowIntersAds"); });
         HubSlots::AdsWrap::ShowInterAdsRate.Fill(
@@ -54,8 +55,7 @@ protected:
     }
     ~EnglishSceneFixture() override {
         HubAdsSlots::Fill();
-        HubSlots::AlphabetSelectWindow::SetDataAndShow.Fill({});
-        HubSlots::EnglishWordSelectWindow::SetDataAndShow.Fill({});
+        HubEnglishSlots::Fill();
     }
 
     // The launchers' choice windows are the English hub's: these stand in for them and keep the pick callback.
