@@ -63,7 +63,7 @@ void ExpectPrice(const nlohmann::json& row, const std::set<int>& items, const st
 }
 
 // The games that play from the hub; every other row ships hidden until its game is built.
-const std::set<int> kPlayable{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 29};
+const std::set<int> kPlayable{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 28, 29};
 
 TEST(HubTables, TheCatalogueNamesOnlyWhatExistsAndShipsUnbuiltGamesHidden) {
     const auto texts = LanguageKeys();

@@ -1,0 +1,178 @@
+// The party game in the running app, from the hub window's party group: a fresh install's teams and its
+// once-only rules, a third team named and given an avatar, a 30 s game of three teams to the winner window,
+// a replay left mid-turn through the quit question, and the roster saved when both panels close.
+
+#include <algorithm>
+
+#include "core/language/LanguageManager.h"
+#include "core/tasks/TaskManager.h"
+#include "engine/input/TextInput.h"
+#include "engine/storage/Prefs.h"
+#include "games/puzzle/party/GuestGamePlayerDataList.h"
+#include "games/puzzle/party/SetPlayerDatasNoSex.h"
+#include "games/puzzle/party/YouDoIGuestWindow.h"
+#include "hub/catalogue/OtherGameMgr.h"
+#include "hub/rules/PlayRuleOgOgWindow.h"
+#include "hub/windows/ExitGameWindow.h"
+#include "tests/games/puzzle/party/PartyFixture.h"
+
+namespace {
+
+class PartySceneTest : public PartyFixture {
+protected:
+    // n cards guessed and m skipped in the running turn.
+    void Play(int right, int next) {
+        for (int i = 0; i < right; ++i) ASSERT_TRUE(Tap(std::string(kCard) + "btnRight"));
+        for (int i = 0; i < next; ++i) ASSERT_TRUE(Tap(std::string(kCard) + "btnNext"));
+    }
+    static int TasksCounted() {
+        auto row = OtherGameMgr::inst().GetGame(OtherGameType::YouDoIGuest);
+        return TaskManager::inst().GetTypeValue(row ? row->taskId : -1);
+    }
+};
+
+TEST_F(PartySceneTest, ThreeTeamsPlayFromTheHubToTheWinnerThenReplayAndLeave) {
+    OpenFromHub();
+    // 1. A fresh install: the default teams; the rules open by themselves half a second after the panel.
+    ASSERT_TRUE(Shown(kSetup));
+    EXPECT_EQ(TextAt(Row(0) + "/input/text"), "Red Team");
+    EXPECT_EQ(TextAt(Row(1) + "/input/text"), "Green Team");
+    EXPECT_FALSE(Shown(Row(2)));
+    EXPECT_FALSE(PlayRuleOgOgWindow::inst()->isShowing);
+    Seconds(0.3);
+    EXPECT_TRUE(PlayRuleOgOgWindow::inst()->isShowing);
+    EXPECT_EQ(engine::Prefs::GetInt("YOU_DO_I_GUEST_GUIDE9", 0), 1);
+    Shot("party_rules_en.png");
+    ASSERT_TRUE(Tap("playruleogwindow/tw/btnClose"));
+    Seconds(0.6);
+
+    // 2. A third team: named by typing, then a new avatar from the picker, which offers no robots.
+    ASSERT_TRUE(Tap(std::string(kSetup) + "center/btnAdd"));
+    Step(2);
+    ASSERT_TRUE(Shown(Row(2)));
+    EXPECT_EQ(TextAt(Row(2) + "/input/placeholder"), "Player3");
+    ASSERT_TRUE(Tap(Row(2) + "/input"));
+    engine::TextInput::PushText("Owls");
+    Step(2);
+    const auto owls = SetPlayerDatasNoSex::inst().datas.at(2);
+    EXPECT_EQ(owls->name, "Owls");
+    ASSERT_TRUE(Tap(Row(2) + "/btnHead"));
+    Seconds(0.5);
+    EXPECT_FALSE(Shown("chessplayerheadselectwindow/tw/bg2"));
+    Shot("party_picker_en.png");
+    ASSERT_TRUE(Tap("chessplayerheadselectwindow/tw/bg/listPlayer/content/head3"));
+    ASSERT_TRUE(Tap("chessplayerheadselectwindow/tw/bg/btnClose"));
+    Seconds(0.6);
+    const std::string avatar = owls->spName;
+    EXPECT_FALSE(avatar.empty());
+    EXPECT_NE(avatar.find("head"), std::string::npos);
+    Shot("party_setup_en.png");
+
+    // 3. 00:30 a turn, in set-up order.
+    ASSERT_TRUE(Tap(std::string(kSetup) + "center/btnStart"));
+    Seconds(0.5);
+    EXPECT_EQ(TextAt(std::string(kInfo) + "content/time/btnTime/Image (1)/txtTime"), "03:00");
+    StartGame(0);
+    ASSERT_TRUE(YouDoIGuestWindow::inst()->isShowing);
+
+    // 4. Ready 5 .. 1 with a tick each second, then the start sound and the turn.
+    for (int n = 5; n >= 1; --n) {
+        EXPECT_TRUE(Shown(std::string(kGame) + "readyLayout")) << n;
+        EXPECT_EQ(TextAt(std::string(kGame) + "readyLayout/Image/txtCutDownReady"), std::to_string(n));
+        EXPECT_TRUE(Playing("tick")) << n;
+        if (n == 5) Shot("party_ready_en.png");
+        // A tap during the countdown scores nothing.
+        if (n == 3) ASSERT_TRUE(ui->Tap(std::string(kW) + kCard + "btnRight"));
+        Seconds(1.0);
+    }
+    EXPECT_TRUE(Playing("timeStart"));
+    EXPECT_FALSE(Shown(std::string(kGame) + "readyLayout"));
+    EXPECT_TRUE(Shown(std::string(kCard) + "contentQuesion"));
+    EXPECT_EQ(TextAt(std::string(kCard) + "txtTime"), "00:30");
+    Shot("party_card_en.png");
+    Play(3, 1);
+    EXPECT_EQ(TextAt(std::string(kCard) + "txtCount"), "Score: 3");
+    // The clock sound from 10 s left; the time never reads negative.
+    bool sawClockBefore = false;
+    for (int i = 0; i < 120 && !Shown(std::string(kGame) + "scoreLayout"); ++i) {
+        Seconds(0.25);
+        const std::string t = TextAt(std::string(kCard) + "txtTime");
+        EXPECT_EQ(t.find('-'), std::string::npos) << t;
+        if (Playing("clockSound") && t > "00:10") sawClockBefore = true;
+        if (t == "00:05") EXPECT_TRUE(Playing("clockSound"));
+    }
+    EXPECT_FALSE(sawClockBefore);
+    ASSERT_TRUE(Shown(std::string(kGame) + "scoreLayout"));
+    EXPECT_FALSE(Playing("clockSound"));
+    EXPECT_TRUE(Playing("Game Over 55"));
+    EXPECT_EQ(TextAt(std::string(kGame) + "scoreLayout/txtScore2"), "Score: 3");
+    EXPECT_EQ(TextAt(std::string(kCard) + "txtTime"), "00:00");
+    Shot("party_score_en.png");
+
+    // 5. The next teams: 3 s ready each; 1 and 4 points; the third team wins.
+    const int counted = TasksCounted();
+    ASSERT_TRUE(Tap(std::string(kGame) + "scoreLayout/btnNextPlayer"));
+    Step(1);
+    EXPECT_EQ(TextAt(std::string(kGame) + "readyLayout/Image/txtCutDownReady"), "3");
+    Ready(3);
+    Play(1, 0);
+    Seconds(31);
+    ASSERT_TRUE(Tap(std::string(kGame) + "scoreLayout/btnNextPlayer"));
+    Ready(3);
+    Play(4, 0);
+    Seconds(31);
+    ASSERT_TRUE(Tap(std::string(kGame) + "scoreLayout/btnNextPlayer"));
+    Seconds(1.0);
+    ASSERT_TRUE(Shown("chesscommonwinwindow"));
+    EXPECT_EQ(TextAt("chesscommonwinwindow/content/eff/Image/txtName"), "Owls");
+    EXPECT_EQ(TasksCounted(), counted + 1);
+    const auto& teams = SetPlayerDatasNoSex::inst().datas;
+    EXPECT_EQ(teams[0]->score, 3);
+    EXPECT_EQ(teams[0]->milsec, 30000);
+    EXPECT_EQ(teams[2]->rank, 1);
+    EXPECT_EQ(teams[0]->rank, 2);
+    EXPECT_EQ(teams[1]->rank, 3);
+    Shot("party_winner_en.png");
+
+    // 6. Replay: scores from 0 and a 5 s ready again; closed mid-turn and left through the quit question.
+    ASSERT_TRUE(Tap("chesscommonwinwindow/btnStart"));
+    Seconds(0.2);
+    for (const auto& t : teams) EXPECT_EQ(t->score, 0);
+    EXPECT_EQ(TextAt(std::string(kGame) + "readyLayout/Image/txtCutDownReady"), "5");
+    Ready(5);
+    Seconds(21);
+    EXPECT_TRUE(Playing("clockSound"));
+    ASSERT_TRUE(Tap(std::string(kGame) + "topMenu/top/left/btnCloseR"));
+    Seconds(0.4);
+    ASSERT_TRUE(ExitGameWindow::inst()->isShowing);
+    ASSERT_TRUE(Tap("exitgamewindow/btns/btnClose"));
+    Seconds(0.8);
+    EXPECT_FALSE(Playing("clockSound"));
+    EXPECT_FALSE(Shown(kGame));
+    EXPECT_TRUE(Shown(kInfo));
+    EXPECT_TRUE(Shown(kSetup));
+    EXPECT_EQ(TasksCounted(), counted + 1);
+
+    // 7. Both panels closed: the roster saved with the third team and the first game's results.
+    ASSERT_TRUE(Tap(std::string(kInfo) + "top/btnBack"));
+    Seconds(0.6);
+    ASSERT_TRUE(Tap(std::string(kSetup) + "top/btnCloseR"));
+    Seconds(0.6);
+    EXPECT_FALSE(Shown(kSetup));
+    const auto saved = GuestGamePlayerDataList::Parse(engine::Prefs::GetString("YouDoIGuest", ""));
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->list.size(), 3u);
+    EXPECT_EQ(saved->list[2]->name, "Owls");
+    EXPECT_EQ(saved->list[2]->spName, avatar);
+    EXPECT_EQ(saved->list[2]->rank, 1);
+    EXPECT_EQ(saved->list[0]->rank, 2);
+    EXPECT_EQ(saved->list[0]->milsec, 30000);
+    EXPECT_EQ(saved->list[2]->index, 2);
+
+    // The rules do not open by themselves on the next opening.
+    OpenFromHub();
+    Seconds(1.0);
+    EXPECT_FALSE(PlayRuleOgOgWindow::inst()->isShowing);
+}
+
+}  // namespace
