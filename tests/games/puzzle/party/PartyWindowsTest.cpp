@@ -197,7 +197,8 @@ TEST_F(PartyTurnTest, ADeckUsedUpEndsTheTurnWithTheTimeSoFar) {
     EXPECT_EQ(first->score, 0);
     EXPECT_NEAR(static_cast<double>(first->milsec), 12000.0, 600.0);
     // The score panel covers the card: its buttons deal and score no more.
-    ASSERT_FALSE(Tap(std::string(kCard) + "btnRight") && first->score != 0);
+    Tap(std::string(kCard) + "btnRight");
+    Step(1);
     EXPECT_EQ(first->score, 0);
 }
 
