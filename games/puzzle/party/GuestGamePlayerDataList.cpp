@@ -1,5 +1,6 @@
 #include "games/puzzle/party/GuestGamePlayerDataList.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"

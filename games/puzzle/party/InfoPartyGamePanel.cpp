@@ -1,6 +1,8 @@
 #include "games/puzzle/party/InfoPartyGamePanel.h"
 
 #include "core/utils/UtilsTime.h"
+#include "engine/base/Log.h"
+#include "engine/gui/LayoutGroup.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
 #include "engine/scene/ComponentRegistry.h"

@@ -84,4 +84,5 @@ void SetPlayerPartyGamePanel::DoHide() {
 
 void SetPlayerPartyGamePanel::DoDestroy() {
     EventBroader::inst().RemoveEvent(SetPlayerNoSexItem::DeletPlayer, this, &SetPlayerPartyGamePanel::OnDelePlayer);
+    AutoUnLoadOnDestroyWindow::DoDestroy();
 }

@@ -344,4 +344,5 @@ void YouDoIGuestWindow::DoDestroy() {
     driver.DoDestroy();
     GuestGameMgr::inst().OnGetNewQuesion = nullptr;
     SetPlayerDatasNoSex::inst().OnNextPlayer = nullptr;
+    AutoUnLoadOnDestroyWindow::DoDestroy();
 }

@@ -4,6 +4,7 @@
 // after the last team the shared winner window, whose replay plays again on the roster's records. Cards
 // score and deal only while a turn's clock runs; the clock runs on under dialogs. Destroyed when hidden.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 

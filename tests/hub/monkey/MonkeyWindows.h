@@ -11,4 +11,7 @@ inline constexpr std::string_view kMonkeyWindows[] = {
     "PassWindow",      // its win window
     "TavoBookWindow",  // the picture book
     "MoreFunWindow",   // the hub
+    "SetPlayerPartyGamePanel",  // the party game's teams
+    "InfoPartyGamePanel",       // its turn length and order
+    "YouDoIGuestWindow",        // its play window
 };
