@@ -267,7 +267,8 @@ TEST(PartyRosterFileTest, TheRosterRoundTripsThroughTheSqliteStore) {
     const GuestGamePlayerDatas read = GuestGameMgr::inst().GetPlayerSets("YouDoIGuest", {});
     engine::Prefs::Close();
     ASSERT_EQ(read.size(), 3u);
-    EXPECT_EQ(GuestGamePlayerDataList{read}.ToJson(), GuestGamePlayerDataList{{MakeTeam("A", 0), MakeTeam("B", 1), team}}.ToJson());
+    const GuestGamePlayerDataList written{{MakeTeam("A", 0), MakeTeam("B", 1), team}};
+    EXPECT_EQ(GuestGamePlayerDataList{read}.ToJson(), written.ToJson());
     SingletonRegistry::ResetForTests();
 }
 
