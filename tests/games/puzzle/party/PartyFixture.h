@@ -2,27 +2,15 @@
 // The running app, headless at the screen main() opens (1920 x 1080, virtual clock, seeded): the real entry
 // started as main() starts it, then the party game reached from the hub window's party group by taps.
 
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <memory>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/EffectChannels.h"
 #include "engine/base/Random.h"
 #include "engine/gui/Text.h"
-#include "engine/testing/Screenshots.h"
-#include "engine/testing/UiDriver.h"
-#include "hub/catalogue/OtherGameMgr.h"
-#include "hub/morefun/MoreFunWindow.h"
-#include "tests/hub/AsMain.h"
-#include "tests/hub/HubFixture.h"
-#include "ui/lists/ZinListItem.h"
-#include "ui/lists/ZinListView.h"
-#include "ui/window/WindowManager.h"
+#include "tests/games/puzzle/scene/PuzzleSceneFixture.h"
 
-class PartyFixture : public HubFixture {
+class PartyFixture : public PuzzleSceneFixture {
 protected:
     static constexpr const char* kW = "UIEngine/windows/";
     static constexpr const char* kSetup = "setplayerpartygamepanel/";
@@ -30,13 +18,7 @@ protected:
     static constexpr const char* kGame = "youdoiguestwindow/";
     static constexpr const char* kCard = "youdoiguestwindow/center/mask/gameBg/";
 
-    explicit PartyFixture(std::uint32_t seed = 11) : HubFixture(as_main::Screen()) {
-        engine::Random::InitState(seed);
-        as_main::FillSlots();
-        as_main::StartEntry();
-        Step(2);
-        ui = std::make_unique<engine::testing::UiDriver>(*harness);
-    }
+    explicit PartyFixture(std::uint32_t seed = 11) { engine::Random::InitState(seed); }
 
     static std::string Row(int i) { return std::string(kSetup) + "center/list/Viewport/Content/player" + std::to_string(i); }
 
@@ -46,19 +28,8 @@ protected:
         Seconds(0.5);
         ASSERT_TRUE(Tap("morefunwindow/tw/bg/groups/group5"));
         Seconds(0.5);
-        ASSERT_TRUE(Tap("commongamegroupwindow/list/content/item" + std::to_string(RowOf(OtherGameType::YouDoIGuest))));
+        ASSERT_TRUE(TapRow("commongamegroupwindow", RowOf(OtherGameType::YouDoIGuest)));
         Seconds(0.5);
-    }
-    int RowOf(OtherGameType type) const {
-        engine::GameObject* go = harness->Find(std::string(kW) + "commongamegroupwindow/list");
-        auto* list = go ? go->GetComponent<ZinListView>() : nullptr;
-        if (!list) return -1;
-        for (int i = 0; i < list->count; ++i) {
-            ZinListItem* item = list->GetItem(i);
-            const auto* game = item ? std::any_cast<std::shared_ptr<OtherGame>>(&item->data) : nullptr;
-            if (game && *game && (*game)->id == static_cast<int>(type)) return i;
-        }
-        return -1;
     }
     // The turn panel from the set-up panel, a turn length by picker row, then the game.
     void StartGame(int timeRow) {
@@ -94,11 +65,4 @@ protected:
                 return true;
         return false;
     }
-    void Shot(const std::string& name) {
-        const auto file = engine::testing::ScreenshotDir() / name;
-        ASSERT_TRUE(ui->Screenshot(file)) << name;
-        std::printf("screenshot: %s\n", file.c_str());
-    }
-
-    std::unique_ptr<engine::testing::UiDriver> ui;
 };
