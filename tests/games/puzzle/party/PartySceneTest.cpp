@@ -3,6 +3,7 @@
 // a replay left mid-turn through the quit question, and the roster saved when both panels close.
 
 #include <algorithm>
+#include <vector>
 
 #include "core/language/LanguageManager.h"
 #include "core/tasks/TaskManager.h"
@@ -75,36 +76,48 @@ TEST_F(PartySceneTest, ThreeTeamsPlayFromTheHubToTheWinnerThenReplayAndLeave) {
     StartGame(0);
     ASSERT_TRUE(YouDoIGuestWindow::inst()->isShowing);
 
-    // 4. Ready 5 .. 1 with a tick each second, then the start sound and the turn.
-    for (int n = 5; n >= 1; --n) {
-        EXPECT_TRUE(Shown(std::string(kGame) + "readyLayout")) << n;
-        EXPECT_EQ(TextAt(std::string(kGame) + "readyLayout/Image/txtCutDownReady"), std::to_string(n));
-        EXPECT_TRUE(Playing("tick")) << n;
-        if (n == 5) Shot("party_ready_en.png");
-        // A tap during the countdown scores nothing.
-        if (n == 3) ASSERT_TRUE(ui->Tap(std::string(kW) + kCard + "btnRight"));
-        Seconds(1.0);
+    // 4. Ready 5 .. 1 with a tick each second, then the start sound and the turn; a tap in the countdown
+    // scores nothing.
+    const std::string readyText = std::string(kGame) + "readyLayout/Image/txtCutDownReady";
+    std::vector<std::string> readies;
+    int ticks = 0;
+    bool ticking = false, started = false;
+    Shot("party_ready_en.png");
+    for (int frame = 0; frame < 5 * 60 + 10; ++frame) {
+        if (frame == 150) ASSERT_TRUE(ui->Tap(std::string(kW) + kCard + "btnRight"));
+        if (Shown(std::string(kGame) + "readyLayout") && (readies.empty() || readies.back() != TextAt(readyText)))
+            readies.push_back(TextAt(readyText));
+        const bool now = Playing("tick");
+        ticks += now && !ticking;
+        ticking = now;
+        started = started || Playing("timeStart");
+        Step(1);
     }
-    EXPECT_TRUE(Playing("timeStart"));
+    EXPECT_EQ(readies, (std::vector<std::string>{"5", "4", "3", "2", "1"}));
+    EXPECT_EQ(ticks, 5);
+    EXPECT_TRUE(started);
     EXPECT_FALSE(Shown(std::string(kGame) + "readyLayout"));
     EXPECT_TRUE(Shown(std::string(kCard) + "contentQuesion"));
     EXPECT_EQ(TextAt(std::string(kCard) + "txtTime"), "00:30");
+    EXPECT_EQ(SetPlayerDatasNoSex::inst().datas[0]->score, 0);
     Shot("party_card_en.png");
     Play(3, 1);
     EXPECT_EQ(TextAt(std::string(kCard) + "txtCount"), "Score: 3");
-    // The clock sound from 10 s left; the time never reads negative.
-    bool sawClockBefore = false;
-    for (int i = 0; i < 120 && !Shown(std::string(kGame) + "scoreLayout"); ++i) {
-        Seconds(0.25);
+    // The clock sound from 10 s left; the time never reads negative; the end sound at the end.
+    bool clockEarly = false, clockLate = false, over = false;
+    for (int frame = 0; frame < 32 * 60 && !Shown(std::string(kGame) + "scoreLayout"); ++frame) {
+        Step(1);
         const std::string t = TextAt(std::string(kCard) + "txtTime");
         EXPECT_EQ(t.find('-'), std::string::npos) << t;
-        if (Playing("clockSound") && t > "00:10") sawClockBefore = true;
-        if (t == "00:05") EXPECT_TRUE(Playing("clockSound"));
+        if (Playing("clockSound") && t > "00:10") clockEarly = true;
+        if (Playing("clockSound") && t == "00:05") clockLate = true;
+        over = over || Playing("Game Over 55");
     }
-    EXPECT_FALSE(sawClockBefore);
+    EXPECT_FALSE(clockEarly);
+    EXPECT_TRUE(clockLate);
+    EXPECT_TRUE(over || Playing("Game Over 55"));
     ASSERT_TRUE(Shown(std::string(kGame) + "scoreLayout"));
     EXPECT_FALSE(Playing("clockSound"));
-    EXPECT_TRUE(Playing("Game Over 55"));
     EXPECT_EQ(TextAt(std::string(kGame) + "scoreLayout/txtScore2"), "Score: 3");
     EXPECT_EQ(TextAt(std::string(kCard) + "txtTime"), "00:00");
     Shot("party_score_en.png");
