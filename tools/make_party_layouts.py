@@ -55,7 +55,7 @@ def team_item(path, kind="PlayerInfoItemOG", size=(130, 130), score=True, mark=T
     children = []
     if mark:
         fields["curToken"] = path + "/cur"
-        children.append(node("cur", [stretch(-6), image("tile_selected", sliced=True, raycast=False)],
+        children.append(node("cur", [stretch(-6), image("pic/chess/chess_select", raycast=False)],
                              active=False))
     children += [
         node("bg", [stretch(), image("panel_inner", sliced=True, raycast=False)]),
@@ -184,7 +184,7 @@ def infopartygamepanel():
     time_item = node("time", [rect((0.5, 0.5), (170, 76)), image("btn_blue", sliced=True),
                               {"type": "PartyTimeListItem", "txt": time_item_path + "/txt",
                                "beSelected": time_item_path + "/sel"}], [
-        node("sel", [stretch(-5), image("tile_selected", sliced=True, raycast=False)], active=False),
+        node("sel", [stretch(-5), image("pic/chess/chess_select", raycast=False)], active=False),
         node("txt", [stretch(), dict(text(34, WHITE), text="")]),
     ], active=False)
     picker = node("timeLayout", [stretch(), image(color=DIM)], [

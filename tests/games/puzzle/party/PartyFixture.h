@@ -22,19 +22,17 @@ protected:
 
     static std::string Row(int i) { return std::string(kSetup) + "center/list/Viewport/Content/player" + std::to_string(i); }
 
-    // From the hub window: the party group, then the game's row; the set-up panel opens.
-    void OpenFromHub() {
+    // From the hub window: the party group, then the game's row; the set-up panel opens, settle seconds ago.
+    void OpenFromHub(double settle = 0.5) {
         MoreFunWindow::inst()->SetDataAndShow("MoreFun_Home");
         Seconds(0.5);
         ASSERT_TRUE(Tap("morefunwindow/tw/bg/groups/group5"));
         Seconds(0.5);
         ASSERT_TRUE(TapRow("commongamegroupwindow", RowOf(OtherGameType::YouDoIGuest)));
-        Seconds(0.5);
+        Seconds(settle);
     }
-    // The turn panel from the set-up panel, a turn length by picker row, then the game.
+    // On the turn panel: a turn length by picker row, then the game.
     void StartGame(int timeRow) {
-        ASSERT_TRUE(Tap(std::string(kSetup) + "center/btnStart"));
-        Seconds(0.5);
         ASSERT_TRUE(Tap(std::string(kInfo) + "content/time/btnTime"));
         Seconds(0.3);
         ASSERT_TRUE(Tap(std::string(kInfo) + "timeLayout/center/list/Image (3)/listTime/Viewport/Content/time" +

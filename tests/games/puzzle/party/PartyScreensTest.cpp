@@ -55,7 +55,7 @@ TEST_P(PartyScreensTest, EveryScreen) {
         Shot(std::string(Shown(std::string(kCard) + "contentQuesion/icon") ? "party_card_picture" : "party_card_text") +
              tag);
         ASSERT_TRUE(Tap(std::string(kCard) + "btnRight"));
-        Step(1);
+        Seconds(0.25);
     }
     Shot("party_score" + tag);
 

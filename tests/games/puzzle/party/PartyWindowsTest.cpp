@@ -135,14 +135,14 @@ TEST_F(PartyWindowsTest, TheSetUpPanelRenumbersKeepsOneTeamAndHidesOnce) {
     EXPECT_FALSE(Shown(std::string(kSetup) + "top/btnGuide (1)"));
     EXPECT_EQ(TextAt(Row(2) + "/input/placeholder"), "Player3");
     ASSERT_TRUE(Tap(Row(0) + "/btnDele"));
-    Step(2);
+    Seconds(0.3);
     EXPECT_EQ(TextAt(Row(0) + "/input/placeholder"), "Player1");
     EXPECT_EQ(TextAt(Row(1) + "/input/placeholder"), "Player2");
     EXPECT_FALSE(Shown(Row(2)));
     ASSERT_TRUE(Tap(Row(0) + "/btnDele"));
-    Step(2);
+    Seconds(0.3);
     ASSERT_TRUE(Tap(Row(0) + "/btnDele"));
-    Step(2);
+    Seconds(0.3);
     EXPECT_EQ(SetPlayerDatasNoSex::inst().datas.size(), 1u);
     EXPECT_TRUE(Shown(Row(0)));
     EXPECT_EQ(Tips(), std::vector<std::string>{"Keep at least 1 team"});
@@ -150,8 +150,9 @@ TEST_F(PartyWindowsTest, TheSetUpPanelRenumbersKeepsOneTeamAndHidesOnce) {
     int hides = 0;
     SetPlayerPartyGamePanel::inst()->OnHide.Add([&] { ++hides; });
     ASSERT_TRUE(Tap(std::string(kSetup) + "top/btnCloseR"));
-    Step(2);
-    Tap(std::string(kSetup) + "top/btnCloseR");
+    Seconds(0.25);
+    // The slide-out is under way: a second close and the back key change nothing.
+    SetPlayerPartyGamePanel::inst()->ClickClose();
     Back();
     Seconds(0.8);
     EXPECT_EQ(hides, 1);
@@ -190,12 +191,12 @@ TEST_F(PartyTurnTest, ADeckUsedUpEndsTheTurnWithTheTimeSoFar) {
         if (Shown(std::string(kCard) + "contentQuesion/icon")) Shot("party_card_picture_en.png");
         else Shot("party_card_text_en.png");
         ASSERT_TRUE(Tap(std::string(kCard) + "btnNext"));
-        Step(1);
+        Seconds(0.25);
     }
     ASSERT_TRUE(Shown(std::string(kGame) + "scoreLayout"));
     const auto& first = SetPlayerDatasNoSex::inst().datas[0];
     EXPECT_EQ(first->score, 0);
-    EXPECT_NEAR(static_cast<double>(first->milsec), 12000.0, 600.0);
+    EXPECT_NEAR(static_cast<double>(first->milsec), 12500.0, 600.0);
     // The score panel covers the card: its buttons deal and score no more.
     Tap(std::string(kCard) + "btnRight");
     Step(1);
