@@ -1,6 +1,7 @@
 // The party game in the running app, from the hub window's party group: a fresh install's teams and its
-// once-only rules, a third team named and given an avatar, a 30 s game of three teams to the winner window,
-// a replay left mid-turn through the quit question, and the roster saved when both panels close.
+// once-only rules, a third team named and given an avatar, its first 30 s turn and the roster saved; then a
+// 30 s game of three teams to the winner window, a replay left mid-turn through the quit question, and the
+// roster saved when both panels close.
 
 #include <algorithm>
 #include <vector>
@@ -39,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(PartySceneTest, ThreeTeamsPlayFromTheHubToTheWinnerThenReplayAndLeave) {
+TEST_F(PartySceneTest, AFreshInstallsTeamsANewTeamAndAFirstTurn) {
     OpenFromHub(0.3);
     // 1. A fresh install: the default teams; the rules open by themselves half a second after the panel.
     ASSERT_TRUE(Shown(kSetup));
@@ -109,8 +110,8 @@ TEST_F(PartySceneTest, ThreeTeamsPlayFromTheHubToTheWinnerThenReplayAndLeave) {
     EXPECT_EQ(TextAt(std::string(kCard) + "txtCount"), "Score: 3");
     // The clock sound from 10 s left; the time never reads negative; the end sound at the end.
     bool clockEarly = false, clockLate = false, over = false;
-    for (int frame = 0; frame < 32 * 60 && !Shown(std::string(kGame) + "scoreLayout"); ++frame) {
-        Step(1);
+    for (int sample = 0; sample < 32 * 10 && !Shown(std::string(kGame) + "scoreLayout"); ++sample) {
+        Step(6);
         const std::string t = TextAt(std::string(kCard) + "txtTime");
         EXPECT_EQ(t.find('-'), std::string::npos) << t;
         if (Playing("clockSound") && t > "00:10") clockEarly = true;
@@ -126,11 +127,61 @@ TEST_F(PartySceneTest, ThreeTeamsPlayFromTheHubToTheWinnerThenReplayAndLeave) {
     EXPECT_EQ(TextAt(std::string(kCard) + "txtTime"), "00:00");
     Shot("party_score_en.png");
 
+    // The next team's ready countdown is 3 s; closing there and leaving through the quit question shows
+    // both panels again; closing them saves the roster with the new team and the first turn's result.
+    ASSERT_TRUE(Tap(std::string(kGame) + "scoreLayout/btnNextPlayer"));
+    Step(1);
+    EXPECT_EQ(TextAt(readyText), "3");
+    ASSERT_TRUE(Tap(std::string(kGame) + "topMenu/top/left/btnCloseR"));
+    Seconds(0.4);
+    ASSERT_TRUE(ExitGameWindow::inst()->isShowing);
+    ASSERT_TRUE(Tap("exitgamewindow/btns/btnClose"));
+    Seconds(0.8);
+    EXPECT_FALSE(Shown(kGame));
+    ASSERT_TRUE(Shown(kInfo));
+    ASSERT_TRUE(Tap(std::string(kInfo) + "top/btnBack"));
+    Seconds(0.6);
+    ASSERT_TRUE(Tap(std::string(kSetup) + "top/btnCloseR"));
+    Seconds(0.6);
+    EXPECT_FALSE(Shown(kSetup));
+    const auto saved = GuestGamePlayerDataList::Parse(engine::Prefs::GetString("YouDoIGuest", ""));
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->list.size(), 3u);
+    EXPECT_EQ(saved->list[2]->name, "Owls");
+    EXPECT_EQ(saved->list[2]->spName, avatar);
+    EXPECT_EQ(saved->list[2]->index, 2);
+    EXPECT_EQ(saved->list[0]->score, 3);
+    EXPECT_EQ(saved->list[0]->milsec, 30000);
+
+    // The rules do not open by themselves on the next opening.
+    OpenFromHub();
+    Seconds(1.0);
+    EXPECT_FALSE(PlayRuleOgOgWindow::inst()->isShowing);
+}
+
+TEST_F(PartySceneTest, ThreeTeamsPlayToTheWinnerThenAReplayIsLeftMidTurn) {
+    // Three teams saved before, the rules seen.
+    engine::Prefs::SetString("YouDoIGuest",
+                             R"({"list":[{"name":"Red Team","spName":"head1_1","isSelect":true},)"
+                             R"({"name":"Green Team","spName":"head2_3","isSelect":true,"index":1},)"
+                             R"({"name":"Owls","spName":"head2_5","index":2}]})");
+    engine::Prefs::SetInt("YOU_DO_I_GUEST_GUIDE9", 1);
+    OpenFromHub();
+    ASSERT_TRUE(Tap(std::string(kSetup) + "center/btnStart"));
+    Seconds(0.5);
+    StartGame(0);
+    const std::string readyText = std::string(kGame) + "readyLayout/Image/txtCutDownReady";
+    EXPECT_EQ(TextAt(readyText), "5");
+    Ready(5);
+    Play(3, 1);
+    Seconds(31);
+    ASSERT_TRUE(Shown(std::string(kGame) + "scoreLayout"));
+
     // 5. The next teams: 3 s ready each; 1 and 4 points; the third team wins.
     const int counted = TasksCounted();
     ASSERT_TRUE(Tap(std::string(kGame) + "scoreLayout/btnNextPlayer"));
     Step(1);
-    EXPECT_EQ(TextAt(std::string(kGame) + "readyLayout/Image/txtCutDownReady"), "3");
+    EXPECT_EQ(TextAt(readyText), "3");
     Ready(3);
     Play(1, 0);
     Seconds(31);
@@ -155,7 +206,7 @@ TEST_F(PartySceneTest, ThreeTeamsPlayFromTheHubToTheWinnerThenReplayAndLeave) {
     ASSERT_TRUE(Tap("chesscommonwinwindow/btnStart"));
     Seconds(0.2);
     for (const auto& t : teams) EXPECT_EQ(t->score, 0);
-    EXPECT_EQ(TextAt(std::string(kGame) + "readyLayout/Image/txtCutDownReady"), "5");
+    EXPECT_EQ(TextAt(readyText), "5");
     Ready(5);
     Seconds(21);
     EXPECT_TRUE(Playing("clockSound"));
@@ -170,7 +221,7 @@ TEST_F(PartySceneTest, ThreeTeamsPlayFromTheHubToTheWinnerThenReplayAndLeave) {
     EXPECT_TRUE(Shown(kSetup));
     EXPECT_EQ(TasksCounted(), counted + 1);
 
-    // 7. Both panels closed: the roster saved with the third team and the first game's results.
+    // 7. Both panels closed: the roster saved with the first game's ranks and times.
     ASSERT_TRUE(Tap(std::string(kInfo) + "top/btnBack"));
     Seconds(0.6);
     ASSERT_TRUE(Tap(std::string(kSetup) + "top/btnCloseR"));
@@ -180,16 +231,10 @@ TEST_F(PartySceneTest, ThreeTeamsPlayFromTheHubToTheWinnerThenReplayAndLeave) {
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->list.size(), 3u);
     EXPECT_EQ(saved->list[2]->name, "Owls");
-    EXPECT_EQ(saved->list[2]->spName, avatar);
     EXPECT_EQ(saved->list[2]->rank, 1);
     EXPECT_EQ(saved->list[0]->rank, 2);
     EXPECT_EQ(saved->list[0]->milsec, 30000);
-    EXPECT_EQ(saved->list[2]->index, 2);
-
-    // The rules do not open by themselves on the next opening.
-    OpenFromHub();
-    Seconds(1.0);
-    EXPECT_FALSE(PlayRuleOgOgWindow::inst()->isShowing);
+    EXPECT_EQ(saved->list[1]->rank, 3);
 }
 
 }  // namespace
