@@ -40,9 +40,9 @@ def guide_button(anchor, pos):
     ])
 
 
-def head(path, size, pos=(0, 0)):
+def head(path, size, pos=(0, 0), anchor=(0.5, 0.5)):
     """An avatar box whose picture keeps its shape; path is the box's path from the window root."""
-    return node(path.rsplit("/", 1)[-1], [rect((0.5, 0.5), size, pos),
+    return node(path.rsplit("/", 1)[-1], [rect(anchor, size, pos),
                                           {"type": "AutoIconSizeComponentOG", "selfRtf": path, "img": path + "/img",
                                            "rtfImg": path + "/img"}], [
         node("img", [rect((0.5, 0.5), size), image(raycast=False, aspect=True)]),
@@ -61,7 +61,7 @@ def team_item(path, kind="PlayerInfoItemOG", size=(130, 130), score=True, mark=T
         node("bg", [stretch(), image("panel_inner", sliced=True, raycast=False)]),
         node("disc", [rect((0.5, 0.5), (84, 84), (0, 16)), image("pic/chess/chess_disc", raycast=False)]),
         head(path + "/icon", (70, 70), (0, 16)),
-        node("nam", [rect((0.5, 0), (size[0] - 10, 32), (0, 22)), dict(text(22, INK), horizontalOverflow="Wrap")]),
+        node("nam", [rect((0.5, 0), (size[0] - 8, 32), (0, 22)), dict(text(20, INK), horizontalOverflow="Overflow")]),
     ]
     if score:
         fields["txt"] = path + "/txt"
@@ -236,8 +236,8 @@ def youdoiguestwindow():
             ]),
         ]),
     ])
-    strip_item = team_item("listPlayer/Viewport/Content/player")
-    strip = scroll_list("listPlayer", (900, 136), (0, -166), strip_item, (130, 130), 1, horizontal=True,
+    strip_item = team_item("listPlayer/Viewport/Content/player", size=(140, 130))
+    strip = scroll_list("listPlayer", (900, 154), (0, -176), strip_item, (140, 130), 1, horizontal=True,
                         extra=[{"type": "ZinGridCenterOnChildOG", "dir": "Horizontal", "posType": "Middle",
                                 "checkIndexType": "DragOffset", "dragOffset": 50, "moveTime": 0.25}],
                         anchor=(0.5, 1))
@@ -257,10 +257,10 @@ def youdoiguestwindow():
             node("txt", [stretch(10)] + label("猜对了", 36, WHITE)),
         ]),
     ])
-    center = node("center", [rect((0.5, 0.5), (880, 364), (0, -108))], [
+    center = node("center", [rect((0.5, 0.5), (880, 340), (0, -126))], [
         node("mask", [stretch(), {"type": "RectMask2D"}], [game_bg]),
     ])
-    ready = node("readyLayout", [rect((0.5, 0.5), (880, 364), (0, -108)), image("panel", sliced=True)], [
+    ready = node("readyLayout", [rect((0.5, 0.5), (880, 340), (0, -126)), image("panel", sliced=True)], [
         node("title", [rect((0.5, 1), (600, 50), (0, -40))] + label("准备", 36)),
         team_item("readyLayout/readyPlayer", score=False, mark=False, active=True),
         node("Image", [rect((0.5, 0.5), (130, 130), (0, -100)), image("btn_round_yellow", raycast=False)], [
@@ -268,7 +268,7 @@ def youdoiguestwindow():
         ]),
     ], active=False)
     ready["children"][1]["components"][0] = rect((0.5, 0.5), (130, 130), (0, 40))
-    score = node("scoreLayout", [rect((0.5, 0.5), (880, 364), (0, -108)), image("panel", sliced=True)], [
+    score = node("scoreLayout", [rect((0.5, 0.5), (880, 340), (0, -126)), image("panel", sliced=True)], [
         node("title", [rect((0.5, 1), (600, 50), (0, -40))] + label("时间到", 36)),
         team_item("scoreLayout/getScorePlayer", score=False, mark=False, active=True),
         node("txtScore2", [rect((0.5, 0.5), (500, 60), (0, -50)), dict(text(46, INK), text="")]),
@@ -282,19 +282,21 @@ def youdoiguestwindow():
 # ---- ranking ----
 
 def rankpartygamepanel():
-    def place(name, x, y, size, number):
+    def place(name, x, height, number):
+        """A podium place: its step (taller for a better place), the avatar on it, name and score above."""
         path = "center/" + name
-        return node(name, [rect((0.5, 0.5), (180, 200), (x, y)),
+        bottom = (0.5, 0)
+        return node(name, [rect((0.5, 0.5), (180, 330), (x, -85)),
                            {"type": "PlayerRankInfoComponentOG", "icon": path + "/icon", "nam": path + "/nam",
                             "txt": path + "/txt"}], [
-            node("step", [rect((0.5, 0), (160, size), (0, size / 2 - 90)), image("panel_inner", sliced=True,
-                                                                                   raycast=False)], [
-                node("num", [rect((0.5, 0.5), (80, 60), (0, 0)), dict(text(46, INK), text=str(number))]),
+            node("step", [rect(bottom, (160, height), (0, 0), bottom), image("panel_inner", sliced=True,
+                                                                              raycast=False)], [
+                node("num", [rect((0.5, 0.5), (80, 60)), dict(text(46, INK), text=str(number))]),
             ]),
-            node("disc", [rect((0.5, 0.5), (96, 96), (0, size - 40)), image("pic/chess/chess_disc", raycast=False)]),
-            head(path + "/icon", (80, 80), (0, size - 40)),
-            node("nam", [rect((0.5, 0.5), (180, 34), (0, size + 28)), dict(text(24, INK), text="")]),
-            node("txt", [rect((0.5, 0.5), (80, 32), (60, size - 80)), image("tip_pill", sliced=True, raycast=False),
+            node("disc", [rect(bottom, (96, 96), (0, height + 56)), image("pic/chess/chess_disc", raycast=False)]),
+            head(path + "/icon", (80, 80), (0, height + 56), bottom),
+            node("nam", [rect(bottom, (180, 34), (0, height + 124)), dict(text(24, INK), text="")]),
+            node("txt", [rect(bottom, (80, 32), (62, height + 24)), image("tip_pill", sliced=True, raycast=False),
                          {"type": "ZinTextOG"}], [
                 node("t", [stretch(), dict(text(22, WHITE), text="")]),
             ]),
@@ -303,9 +305,9 @@ def rankpartygamepanel():
                     mark=False, rank=True)
     center = node("center", [stretch()], [
         node("podium", [rect((0.5, 0.5), (620, 420), (-190, -40)), image("panel", sliced=True, raycast=False)]),
-        place("second", -380, -110, 90, 2),
-        place("first", -190, -110, 130, 1),
-        place("third", 0, -110, 60, 3),
+        place("second", -380, 90, 2),
+        place("first", -190, 130, 1),
+        place("third", 0, 60, 3),
         node("list", [rect((0.5, 0.5), (300, 420), (300, -40)), image("panel", sliced=True, raycast=False)], [
             scroll_list("center/list/list", (270, 390), (0, 0), row, (120, 120), 2, spacing=8),
         ]),
