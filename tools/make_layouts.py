@@ -154,7 +154,7 @@ RULE_PAGES = ([("图画数独", "og_sudoku")] * 4 + [("舒尔特方格", "og_sch
 
 # The rules told on a game's pages, by page; a page without one shows its icon alone.
 RULE_TEXTS = {0: "数独玩法1", 1: "数独玩法2", 2: "数独玩法3", 3: "数独玩法4", 4: "舒尔特玩法", 6: "井字棋玩法1",
-              7: "井字棋玩法2", 8: "井字棋玩法3"}
+              7: "井字棋玩法2", 8: "井字棋玩法3", 9: "你比我猜玩法"}
 
 
 def playruleogwindow():

@@ -168,6 +168,13 @@ TEST_F(Regeneration, PuzzleLayoutsMatchTheCommittedOnes) {
                 "kidmatchwindow.json", "linknumberwindow.json", "draglinewindow.json"});
 }
 
+TEST_F(Regeneration, PartyLayoutsMatchTheCommittedOnes) {
+    if (!HasProgram("python3")) GTEST_SKIP() << "python3 is not installed";
+    Run("python3 tools/make_party_layouts.py --out '" + out_.string() + "'");
+    ExpectSame({"setplayerpartygamepanel.json", "infopartygamepanel.json", "youdoiguestwindow.json",
+                "rankpartygamepanel.json"});
+}
+
 TEST_F(Regeneration, ClawMachineLayoutsMatchTheCommittedOnes) {
     if (!HasProgram("python3")) GTEST_SKIP() << "python3 is not installed";
     Run("python3 tools/make_claw_layouts.py --out '" + out_.string() + "'");

@@ -9,6 +9,7 @@
 #include "app/HubGateSlots.h"
 #include "app/HubMathSlots.h"
 #include "app/HubShopSlots.h"
+#include "app/PartyGameSlots.h"
 #include "core/web/NetSettings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/Harness.h"
@@ -39,6 +40,7 @@ inline void FillSlots() {
     HubGateSlots::Fill();
     HubMathSlots::Fill();
     HubShopSlots::Fill();
+    PartyGameSlots::Fill();
 }
 
 }  // namespace as_main

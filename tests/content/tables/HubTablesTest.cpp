@@ -63,7 +63,7 @@ void ExpectPrice(const nlohmann::json& row, const std::set<int>& items, const st
 }
 
 // The games that play from the hub; every other row ships hidden until its game is built.
-const std::set<int> kPlayable{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 23, 25, 26, 27, 29};
+const std::set<int> kPlayable{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 23, 25, 26, 27, 28, 29};
 
 TEST(HubTables, TheCatalogueNamesOnlyWhatExistsAndShipsUnbuiltGamesHidden) {
     const auto texts = LanguageKeys();

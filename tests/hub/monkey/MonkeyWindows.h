@@ -14,4 +14,7 @@ inline constexpr std::string_view kMonkeyWindows[] = {
     "CatchDollWindow",       // the claw machine
     "DollCollectionWindow",  // its doll collection
     "DollHeadSelectWindow",  // its claw heads
+    "SetPlayerPartyGamePanel",  // the party game's teams
+    "InfoPartyGamePanel",       // its turn length and order
+    "YouDoIGuestWindow",        // its play window
 };
