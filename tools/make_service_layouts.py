@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the services' window layouts into content/ (or --out DIR): the shop "shopwindow", the parental
 gate "UI/Window/parentcenterenterwindow", the hub window's service entries, the house banner and the more-games
-list "morewindow". Landscape screens of about 1080 x 608 UI units whose panels also fit
+list "morewindow" and the gift box "giftwindow". Landscape screens of about 1080 x 608 UI units whose panels also fit
 the portrait 1080 x 1920; texts are localisation keys, pictures from the packaged sheets. Running it again
 gives the same files.
   tools/make_service_layouts.py [--out DIR]"""
@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_layouts import (INK, WHITE, button, image, label, node, rect, round_button, stretch,  # noqa: E402
+from make_layouts import (DIM, INK, WHITE, button, image, label, node, rect, round_button, stretch,  # noqa: E402
                           text, window)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -224,13 +224,86 @@ def more_game_button(pos):
     ])
 
 
+def daily_entry(pos):
+    """The daily gift: its countdown, or the collect mark once due; the whole entry hides with no gift coming."""
+    p = "daily/entry/"
+    return node("daily", [rect((0.5, 0.5), (110, 110), pos),
+                          {"type": "GiftComponent", "ctrlGo": p[:-1], "txtTime": p + "txtTime", "txtGet": p + "txtGet",
+                           "btn": p + "btn"}], [
+        node("entry", [stretch()], [
+            node("btn", [rect((0.5, 0.5), (104, 104)), image("btn_round_green"), click()], [
+                node("badge", [rect((0.5, 0.5), (60, 60), (0, 6)), image("icon_gift", raycast=False, aspect=True)]),
+            ]),
+            node("txtTime", [rect((0.5, 0), (130, 34), (0, -8)), text(24, WHITE), {"type": "Outline",
+                                                                                "effectColor": INK,
+                                                                                "effectDistance": [2, -2]}]),
+            node("txtGet", [rect((0.5, 0), (110, 34), (0, -8)), image("btn_red", sliced=True, raycast=False)], [
+                node("txt", [stretch(2)] + label("领取", 22, WHITE)),
+            ]),
+        ]),
+    ])
+
+
 def servicesbar():
-    """The hub window's service entries: more games, the share gift and the rate gift (offered only with its
-    record)."""
-    return node("servicesbar", [rect((0.5, 0.5), (390, 120))], [
+    """The hub window's service entries: more games, the share gift, and the rate and daily gifts (offered only
+    with their record)."""
+    return node("servicesbar", [rect((0.5, 0.5), (520, 120))], [
         more_game_button((-130, 0)),
         gift_entry("share", "ShareGiftComponent", (0, 0), "btn_round_purple", "icon_gift"),
         gift_entry("rate", "RateGiftComponent", (130, 0), "btn_round_yellow", "star_full"),
+        daily_entry((260, 0)),
+    ])
+
+
+def gift_box_half(name, size, pos, apart, color):
+    """A half of the closed box; opened, it slides to `apart`, peeking out behind the reward panel."""
+    return node(name, [rect((0.5, 0.5), size, pos), image("panel", color, sliced=True, raycast=False),
+                       {"type": "ZinTweenPos", "from": [pos[0], pos[1], 0], "to": [apart[0], apart[1], 0],
+                        "duration": 0.35, "easeType": "BackOut"}], [
+        node("ribbon", [rect((0.5, 0.5), (56, size[1])), image(color="#FFD23F", raycast=False)]),
+    ])
+
+
+def giftwindow():
+    """The daily gift box: a shaking closed box with its open button, then the reward panel with the gift, the
+    activity dates, the collect button or the countdown to the next gift. Fits both shapes."""
+    c = "contentPar/content"
+    shake = {"type": "ZinTweenQueue", "rot": c,
+             "vectors": [{"time": 0, "val": [0, 0, 0]}, {"time": 0.1, "val": [0, 0, -8]},
+                         {"time": 0.1, "val": [0, 0, 8]}, {"time": 0.1, "val": [0, 0, -8]},
+                         {"time": 0.1, "val": [0, 0, 8]}, {"time": 0.08, "val": [0, 0, 0]}]}
+    pop = {"type": "ZinTweenQueue", "scale": c,
+           "vectors": [{"time": 0, "val": [1, 1, 1]}, {"time": 0.15, "val": [1.15, 1.15, 1]},
+                       {"time": 0.12, "val": [0.92, 0.92, 1]}, {"time": 0.1, "val": [1, 1, 1]}]}
+    lid = gift_box_half("boxTop", (400, 100), (0, 40), (0, 210), "#E5484D")
+    lid["children"].append(node("bow", [rect((0.5, 1), (110, 110), (0, 30)),
+                                        image("icon_gift", raycast=False, aspect=True)]))
+    panel = node("tw", [rect((0.5, 0.5), (560, 360)), image("panel", sliced=True)], [
+        node("title", [rect((0.5, 1), (400, 56), (0, -40))] + label("礼物盒", 40)),
+        node("txtDate", [rect((0.5, 1), (500, 36), (0, -88)), text(24, "#9A6A3A")]),
+        node("icon", [rect((0.5, 0.5), (120, 120), (0, 10)), image(raycast=False, aspect=True)]),
+        node("txtCount", [rect((0.5, 0.5), (200, 50), (0, -72)), text(40, INK)]),
+        button("btnCollect", (0, -132), (240, 76), "btn_green", "领取"),
+        node("btnCollectNext", [rect((0.5, 0.5), (240, 76), (0, -132)), image("btn_yellow", sliced=True),
+                                click()], [
+            node("txtTime", [stretch(8), text(36, WHITE)]),
+        ]),
+        round_button("btnClose", (1, 1), (-10, -10), "btn_round_red", "icon_close", 80),
+    ])
+    return node("giftwindow", [stretch(), image(color=DIM), {"type": "GuideShowTimeOG", "guideMilSec": 4}], [
+        node("contentPar", [stretch()], [
+            node("content", [rect((0.5, 0.5), (620, 560)),
+                             {"type": "ZinTweenPos", "from": [0, 0, 0], "to": [0, -1400, 0], "duration": 0.35,
+                              "easeType": "BackIn"},
+                             {"type": "ZinTweenScale", "from": [1, 1, 1], "to": [1, 1, 1], "duration": 0.1},
+                             {"type": "ZinTweenRot", "from": [0, 0, 0], "to": [0, 0, 0], "duration": 0.1},
+                             shake, pop], [
+                gift_box_half("boxBottom", (360, 180), (0, -60), (0, -190), "#E5484D"),
+                lid,
+                button("btnOpen", (0, -200), (240, 80), "btn_green", "打开"),
+                panel,
+            ]),
+        ]),
     ])
 
 
@@ -306,7 +379,8 @@ def morewindow():
     ])
 
 LAYOUTS = {"shopwindow": shopwindow, "UI/Window/parentcenterenterwindow": parentcenterenterwindow,
-           "UI/Services/servicesbar": servicesbar, "UI/Services/housebanner": housebanner, "morewindow": morewindow}
+           "UI/Services/servicesbar": servicesbar, "UI/Services/housebanner": housebanner, "morewindow": morewindow,
+           "giftwindow": giftwindow}
 
 
 def main(argv):
