@@ -251,7 +251,7 @@ def servicesbar():
         more_game_button((-130, 0)),
         gift_entry("share", "ShareGiftComponent", (0, 0), "btn_round_purple", "icon_gift"),
         gift_entry("rate", "RateGiftComponent", (130, 0), "btn_round_yellow", "star_full"),
-        daily_entry((260, 0)),
+        daily_entry((-260, 0)),
     ])
 
 
@@ -268,7 +268,8 @@ def giftwindow():
     """The daily gift box: a shaking closed box with its open button, then the reward panel with the gift, the
     activity dates, the collect button or the countdown to the next gift. Fits both shapes."""
     c = "contentPar/content"
-    shake = {"type": "ZinTweenQueue", "rot": c,
+    # The shake turns the content's parent, so that each of the two queues drives a tween of its own object.
+    shake = {"type": "ZinTweenQueue", "rot": "contentPar",
              "vectors": [{"time": 0, "val": [0, 0, 0]}, {"time": 0.1, "val": [0, 0, -8]},
                          {"time": 0.1, "val": [0, 0, 8]}, {"time": 0.1, "val": [0, 0, -8]},
                          {"time": 0.1, "val": [0, 0, 8]}, {"time": 0.08, "val": [0, 0, 0]}]}
@@ -291,13 +292,13 @@ def giftwindow():
         round_button("btnClose", (1, 1), (-10, -10), "btn_round_red", "icon_close", 80),
     ])
     return node("giftwindow", [stretch(), image(color=DIM), {"type": "GuideShowTimeOG", "guideMilSec": 4}], [
-        node("contentPar", [stretch()], [
+        node("contentPar", [stretch(), {"type": "ZinTweenRot", "from": [0, 0, 0], "to": [0, 0, 0], "duration": 0.1},
+                            shake], [
             node("content", [rect((0.5, 0.5), (620, 560)),
                              {"type": "ZinTweenPos", "from": [0, 0, 0], "to": [0, -1400, 0], "duration": 0.35,
                               "easeType": "BackIn"},
                              {"type": "ZinTweenScale", "from": [1, 1, 1], "to": [1, 1, 1], "duration": 0.1},
-                             {"type": "ZinTweenRot", "from": [0, 0, 0], "to": [0, 0, 0], "duration": 0.1},
-                             shake, pop], [
+                             pop], [
                 gift_box_half("boxBottom", (360, 180), (0, -60), (0, -190), "#E5484D"),
                 lid,
                 button("btnOpen", (0, -200), (240, 80), "btn_green", "打开"),

@@ -6,7 +6,6 @@
 #include "core/audio/SoundManager.h"
 #include "core/utils/UtilsGameObject.h"
 #include "core/utils/UtilsTime.h"
-#include "engine/base/Log.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
 #include "engine/render/Sprite.h"
@@ -46,16 +45,9 @@ void ResetTween(ZinTweenPos* tween) {
 void GiftWindow::DoInit() {
     content = ChildBinder::Get<engine::GameObject>(this, kContent);
     twContent = ChildBinder::Get<ZinTweenPos>(this, kContent);
-    if (engine::GameObject* go = content.Get()) {
-        // The first queue shakes the closed box, the second pops it open.
-        const auto queues = go->GetComponents<ZinTweenQueue>();
-        if (queues.size() == 2) {
-            twShake = queues[0];
-            twOpen = queues[1];
-        } else {
-            engine::LogError("GiftWindow: the content needs a shake and an open queue");
-        }
-    }
+    // The shake turns the content's parent; the open queue pops the content itself.
+    twShake = ChildBinder::Get<ZinTweenQueue>(this, "contentPar");
+    twOpen = ChildBinder::Get<ZinTweenQueue>(this, kContent);
     boxBottom = ChildBinder::Get<engine::GameObject>(this, "contentPar/content/boxBottom");
     boxTop = ChildBinder::Get<engine::GameObject>(this, "contentPar/content/boxTop");
     btnOpen = ChildBinder::Get<ZinClickComponentOG>(this, "contentPar/content/btnOpen");
@@ -108,10 +100,8 @@ void GiftWindow::StopTweens() {
     ResetTween(twContent.Get());
     for (engine::GameObject* half : {boxTop.Get(), boxBottom.Get()})
         if (half) ResetTween(half->GetComponent<ZinTweenPos>());
-    if (engine::GameObject* go = content.Get()) {
-        go->transform()->SetLocalEulerAngles({0, 0, 0});
-        go->transform()->SetLocalScale({1, 1, 1});
-    }
+    if (ZinTweenQueue* q = twShake.Get()) q->transform()->SetLocalEulerAngles({0, 0, 0});
+    if (engine::GameObject* go = content.Get()) go->transform()->SetLocalScale({1, 1, 1});
 }
 
 void GiftWindow::DoShow() {
@@ -135,7 +125,8 @@ void GiftWindow::DoShow() {
             timer->Stop();
         }
     }
-    if (due) Shake();
+    // Shaken on the first frame, once the new window's tweens have started.
+    lastShake_ = UtilsTime::GetMonotonicMilSecond() - kShakeEveryMs;
     shownGift = nullptr;
     Fresh();
     SetText(txtDate.Get(), GiftMgr::inst().GetDailyDate());
@@ -168,7 +159,7 @@ void GiftWindow::OpenBox() {
     if (GuideShowTimeOG* timer = guide.Get()) timer->Stop();
     SetActive(btnOpen.Get(), false);
     if (ZinTweenQueue* q = twShake.Get()) q->Stop();
-    if (engine::GameObject* go = content.Get()) go->transform()->SetLocalEulerAngles({0, 0, 0});
+    if (ZinTweenQueue* q = twShake.Get()) q->transform()->SetLocalEulerAngles({0, 0, 0});
     if (ZinTweenQueue* q = twOpen.Get()) q->Play();
 }
 
