@@ -74,8 +74,9 @@ def recharge_item():
     return node("item", [rect((0, 0.5), (200, 230)), image("panel_inner", sliced=True),
                          {"type": "ShopRechargeItem", "img": p + "imgBox/img", "txt": p + "price/txt",
                           "txtDes": p + "txtDes"}], [
-        node("txtDes", [rect((0.5, 1), (190, 50), (0, -30)), text(28, INK)]),
-        node("imgBox", [dict(rect((0.5, 0.5), (128, 128), (0, 12)), scale=[0.75, 0.75, 1])], [
+        # Two lines: pack names run longer than a card in most languages.
+        node("txtDes", [rect((0.5, 1), (190, 54), (0, -32)), text(22, INK)]),
+        node("imgBox", [dict(rect((0.5, 0.5), (128, 128), (0, 2)), scale=[0.68, 0.68, 1])], [
             node("img", [rect((0.5, 0.5), (128, 128)), image(raycast=False)]),
         ]),
         node("price", [rect((0.5, 0), (170, 56), (0, 34)), image("btn_blue", sliced=True, raycast=False)], [
@@ -234,12 +235,11 @@ def daily_entry(pos):
             node("btn", [rect((0.5, 0.5), (104, 104)), image("btn_round_green"), click()], [
                 node("badge", [rect((0.5, 0.5), (60, 60), (0, 6)), image("icon_gift", raycast=False, aspect=True)]),
             ]),
-            node("txtTime", [rect((0.5, 0), (130, 34), (0, -8)), text(24, WHITE), {"type": "Outline",
-                                                                                "effectColor": INK,
-                                                                                "effectDistance": [2, -2]}]),
-            node("txtGet", [rect((0.5, 0), (110, 34), (0, -8)), image("btn_red", sliced=True, raycast=False)], [
-                node("txt", [stretch(2)] + label("领取", 22, WHITE)),
-            ]),
+            # Inside the button: the hub's panel covers what hangs below the top bar.
+            node("txtTime", [rect((0.5, 0), (120, 30), (0, 16)), text(22, WHITE), {"type": "Outline",
+                                                                               "effectColor": INK,
+                                                                               "effectDistance": [2, -2]}]),
+            node("txtGet", [rect((1, 1), (34, 34), (-12, -12)), image("red_dot", raycast=False)]),
         ]),
     ])
 
@@ -276,14 +276,14 @@ def giftwindow():
     pop = {"type": "ZinTweenQueue", "scale": c,
            "vectors": [{"time": 0, "val": [1, 1, 1]}, {"time": 0.15, "val": [1.15, 1.15, 1]},
                        {"time": 0.12, "val": [0.92, 0.92, 1]}, {"time": 0.1, "val": [1, 1, 1]}]}
-    lid = gift_box_half("boxTop", (400, 100), (0, 40), (0, 210), "#E5484D")
+    lid = gift_box_half("boxTop", (400, 100), (0, 40), (0, 175), "#E5484D")
     lid["children"].append(node("bow", [rect((0.5, 1), (110, 110), (0, 30)),
                                         image("icon_gift", raycast=False, aspect=True)]))
     panel = node("tw", [rect((0.5, 0.5), (560, 360)), image("panel", sliced=True)], [
         node("title", [rect((0.5, 1), (400, 56), (0, -40))] + label("礼物盒", 40)),
         node("txtDate", [rect((0.5, 1), (500, 36), (0, -88)), text(24, "#9A6A3A")]),
-        node("icon", [rect((0.5, 0.5), (120, 120), (0, 10)), image(raycast=False, aspect=True)]),
-        node("txtCount", [rect((0.5, 0.5), (200, 50), (0, -72)), text(40, INK)]),
+        node("icon", [rect((0.5, 0.5), (100, 100), (0, 18)), image(raycast=False, aspect=True)]),
+        node("txtCount", [rect((0.5, 0.5), (200, 50), (0, -62)), text(40, INK)]),
         button("btnCollect", (0, -132), (240, 76), "btn_green", "领取"),
         node("btnCollectNext", [rect((0.5, 0.5), (240, 76), (0, -132)), image("btn_yellow", sliced=True),
                                 click()], [
@@ -299,7 +299,7 @@ def giftwindow():
                               "easeType": "BackIn"},
                              {"type": "ZinTweenScale", "from": [1, 1, 1], "to": [1, 1, 1], "duration": 0.1},
                              pop], [
-                gift_box_half("boxBottom", (360, 180), (0, -60), (0, -190), "#E5484D"),
+                gift_box_half("boxBottom", (360, 180), (0, -60), (0, -175), "#E5484D"),
                 lid,
                 button("btnOpen", (0, -200), (240, 80), "btn_green", "打开"),
                 panel,

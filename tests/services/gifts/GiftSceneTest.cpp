@@ -120,6 +120,7 @@ TEST_F(GiftSceneTest, TheGiftBoxOverThreeDaysWithOneMissed) {
     // The next gift, 30 minutes later, counts down.
     EXPECT_EQ(TextAt(std::string(kPanel) + "txtCount"), "x2");
     EXPECT_EQ(TextAt(std::string(kPanel) + "btnCollectNext/txtTime").substr(0, 5), "00:30");
+    harness->StepSeconds(1.4);  // the tip goes
     Shot("gift_countdown_en.png");
     TapAndWait(std::string(kPanel) + "btnClose", 0.6);
     EXPECT_FALSE(WindowManager::inst().IsShowingExactly("GiftWindow"));
