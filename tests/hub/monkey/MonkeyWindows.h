@@ -11,4 +11,6 @@ inline constexpr std::string_view kMonkeyWindows[] = {
     "PassWindow",      // its win window
     "TavoBookWindow",  // the picture book
     "MoreFunWindow",   // the hub
+    "ShopWindow",      // the hub's diamond add button
+    "ParentCenterEnterWindow",  // the parental gate, before packs, more games and the store
 };
