@@ -110,7 +110,7 @@ def video_entry():
             node("txtRemain", [rect((0, 0.5), (380, 36), (390, -48)), text(24, "#9A6A3A", "MiddleLeft")]),
             node("btn", [rect((1, 0.5), (220, 90), (-130, 0)), image("btn_yellow", sliced=True), click()], [
                 node("icon", [rect((0, 0.5), (56, 56), (46, 2)), image("icon_video", raycast=False, aspect=True)]),
-                node("txt", [rect((0.5, 0.5), (130, 70), (26, 0))] + label("免费", 34, WHITE)),
+                node("txt", [rect((0.5, 0.5), (150, 70), (30, 0))] + label("免费", 26, WHITE)),
             ]),
         ]),
     ])
@@ -122,7 +122,7 @@ def shopwindow():
             node("top", [stretch()], [
                 round_button("btnCloseR", (1, 0.5), (-70, 0), "btn_round_red", "icon_close", 96),
                 node("badge", [rect((0, 0.5), (84, 84), (70, 0)), image("icon_shop", raycast=False, aspect=True)]),
-                node("title", [rect((0, 0.5), (200, 80), (200, 0))] + label("商店", 44)),
+                node("title", [rect((0, 0.5), (180, 80), (190, 0))] + label("商店", 36)),
                 node("moneys", [rect((0.5, 0.5), (500, 80), (0, 0)),
                                 {"type": "HorizontalLayoutGroup", "spacing": 20, "childControlWidth": False,
                                  "childControlHeight": False, "childForceExpandWidth": False,
@@ -156,7 +156,7 @@ def shopwindow():
         node("shopList", shop_list["components"], shop_list["children"]),
         # In the top bar, between the counters and the close button.
         node("btnReset", [rect((1, 1), (170, 60), (-170, 62)), image("btn_blue", sliced=True), click()], [
-            node("txt", [stretch(8)] + label("恢复购买", 22, WHITE)),
+            node("txt", [stretch(6)] + label("恢复购买", 19, WHITE)),
         ]),
     ])
     shop_ui["children"][0]["components"][0] = rect((0, 0), (-20, -20), (0, 0), anchor_max=(1, 1))

@@ -180,16 +180,16 @@ TEST_P(ShopLanguagesTest, ShopScreens) {
     Shot(std::string("shop_confirm_") + GetParam() + ".png");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShopLanguagesTest, ::testing::Values("zh-CN", "ru"));
-
 // The shop lays out for a portrait screen too (turned by an orientation row of the test's own).
-TEST_F(ShopSceneTest, ShopScreensInPortrait) {
+TEST_P(ShopLanguagesTest, ShopScreensInPortrait) {
     WindowDirSetMgr::inst().Add(WindowDirSetMgr::WindowDir::Portrait, "ShopWindow");
     OpenShop();
     ASSERT_GT(engine::Screen::height(), engine::Screen::width());
-    Shot("shop_portrait_en.png");
+    Shot(std::string("shop_portrait_") + GetParam() + ".png");
     ScrollTo(0);
-    Shot("shop_portrait_packs_en.png");
+    Shot(std::string("shop_portrait_packs_") + GetParam() + ".png");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShopLanguagesTest, ::testing::Values("en", "zh-CN", "ru"));
 
 }  // namespace
