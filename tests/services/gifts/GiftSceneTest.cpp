@@ -1,6 +1,6 @@
 // The gifts in the running app, headless: the real entry, the network time from a loopback time page and an
 // activity record handed over as the server would. The hub window's daily entry opens the gift box over
-// three days with one missed (shake, open, collect, countdown); the share entry shares once through the chooser
+// three days with one missed (shake, idle hint, open, collect, countdown); the share entry shares once through the chooser
 // and pays once.
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "services/gifts/GiftMgr.h"
 #include "services/gifts/GiftWindow.h"
 #include "tests/services/ads/EntryAdsFixture.h"
+#include "ui/hints/ZinClickFinger.h"
 #include "tests/services/gifts/DateServer.h"
 #include "tests/services/shop/ShopFixture.h"
 
@@ -111,7 +112,13 @@ TEST_F(GiftSceneTest, TheGiftBoxOverThreeDaysWithOneMissed) {
     harness->StepSeconds(1.5);
     EXPECT_GT(Tilt(), 1.0f);
     EXPECT_EQ(TextAt(std::string(kPanel) + "txtDate"), "2026-03-10 ~ 2026-03-15");
+    // Left unopened, a finger points at the open button; opening takes it away.
+    harness->StepSeconds(2.0);
+    ZinClickFinger* finger = ZinClickFinger::inst();
+    ASSERT_NE(finger, nullptr);
+    EXPECT_TRUE(finger->gameObject()->activeInHierarchy());
     TapAndWait(std::string(kBox) + "btnOpen", 1.0);
+    EXPECT_FALSE(finger->gameObject()->activeInHierarchy());
     EXPECT_LT(Tilt(), 0.1f);
     EXPECT_EQ(TextAt(std::string(kPanel) + "txtCount"), "x100");
     Shot("gift_open_en.png");
