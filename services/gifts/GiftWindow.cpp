@@ -26,9 +26,9 @@ const bool kRegistered = engine::RegisterComponent<GiftWindow, AutoUnLoadOnDestr
 constexpr const char* kContent = "contentPar/content";
 constexpr const char* kPanel = "contentPar/content/tw/";
 
-void PlayFromStart(ZinTweenPos* tween, bool reverse) {
+void PlayFromStart(ZinTweenPos* tween) {
     if (!tween) return;
-    tween->isRever = reverse;
+    tween->isRever = false;
     tween->SetEnabled(true);
     tween->Play();
 }
@@ -66,7 +66,7 @@ void GiftWindow::DoInit() {
             if (SoundManager* sound = SoundManager::inst()) sound->PlaySe("se/reward_gift");
             SetActive(tw.Get(), true);
             for (engine::GameObject* half : {boxTop.Get(), boxBottom.Get()})
-                if (half) PlayFromStart(half->GetComponent<ZinTweenPos>(), false);
+                if (half) PlayFromStart(half->GetComponent<ZinTweenPos>());
         });
     }
     SetOnClick(btnOpen.Get(), [this] { OpenBox(); });
@@ -191,5 +191,5 @@ void GiftWindow::toClose() {
         UtilsTween::SetTweenFinishEvent(tween, {});
         if (GiftWindow* w = self.Get()) w->Hide();
     });
-    PlayFromStart(slide, false);
+    PlayFromStart(slide);
 }
