@@ -236,7 +236,7 @@ def daily_entry(pos):
                 node("badge", [rect((0.5, 0.5), (60, 60), (0, 6)), image("icon_gift", raycast=False, aspect=True)]),
             ]),
             # Inside the button: the hub's panel covers what hangs below the top bar.
-            node("txtTime", [rect((0.5, 0), (120, 30), (0, 16)), text(22, WHITE), {"type": "Outline",
+            node("txtTime", [rect((0.5, 0), (120, 28), (0, 30)), text(20, WHITE), {"type": "Outline",
                                                                                "effectColor": INK,
                                                                                "effectDistance": [2, -2]}]),
             node("txtGet", [rect((1, 1), (34, 34), (-12, -12)), image("red_dot", raycast=False)]),
