@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the services' window layouts into content/ (or --out DIR): the shop "shopwindow", the parental
 gate "UI/Window/parentcenterenterwindow", the hub window's service entries, the house banner and the more-games
-list "morewindow". Landscape screens of about 1080 x 608 UI units whose panels also fit
+list "morewindow" and the gift box "giftwindow". Landscape screens of about 1080 x 608 UI units whose panels also fit
 the portrait 1080 x 1920; texts are localisation keys, pictures from the packaged sheets. Running it again
 gives the same files.
   tools/make_service_layouts.py [--out DIR]"""
@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_layouts import (INK, WHITE, button, image, label, node, rect, round_button, stretch,  # noqa: E402
+from make_layouts import (DIM, INK, WHITE, button, image, label, node, rect, round_button, stretch,  # noqa: E402
                           text, window)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -74,8 +74,9 @@ def recharge_item():
     return node("item", [rect((0, 0.5), (200, 230)), image("panel_inner", sliced=True),
                          {"type": "ShopRechargeItem", "img": p + "imgBox/img", "txt": p + "price/txt",
                           "txtDes": p + "txtDes"}], [
-        node("txtDes", [rect((0.5, 1), (190, 50), (0, -30)), text(28, INK)]),
-        node("imgBox", [dict(rect((0.5, 0.5), (128, 128), (0, 12)), scale=[0.75, 0.75, 1])], [
+        # Two lines: pack names run longer than a card in most languages.
+        node("txtDes", [rect((0.5, 1), (190, 54), (0, -32)), text(22, INK)]),
+        node("imgBox", [dict(rect((0.5, 0.5), (128, 128), (0, 2)), scale=[0.68, 0.68, 1])], [
             node("img", [rect((0.5, 0.5), (128, 128)), image(raycast=False)]),
         ]),
         node("price", [rect((0.5, 0), (170, 56), (0, 34)), image("btn_blue", sliced=True, raycast=False)], [
@@ -109,7 +110,7 @@ def video_entry():
             node("txtRemain", [rect((0, 0.5), (380, 36), (390, -48)), text(24, "#9A6A3A", "MiddleLeft")]),
             node("btn", [rect((1, 0.5), (220, 90), (-130, 0)), image("btn_yellow", sliced=True), click()], [
                 node("icon", [rect((0, 0.5), (56, 56), (46, 2)), image("icon_video", raycast=False, aspect=True)]),
-                node("txt", [rect((0.5, 0.5), (130, 70), (26, 0))] + label("免费", 34, WHITE)),
+                node("txt", [rect((0.5, 0.5), (150, 70), (30, 0))] + label("免费", 26, WHITE)),
             ]),
         ]),
     ])
@@ -121,7 +122,7 @@ def shopwindow():
             node("top", [stretch()], [
                 round_button("btnCloseR", (1, 0.5), (-70, 0), "btn_round_red", "icon_close", 96),
                 node("badge", [rect((0, 0.5), (84, 84), (70, 0)), image("icon_shop", raycast=False, aspect=True)]),
-                node("title", [rect((0, 0.5), (200, 80), (200, 0))] + label("商店", 44)),
+                node("title", [rect((0, 0.5), (180, 80), (190, 0))] + label("商店", 36)),
                 node("moneys", [rect((0.5, 0.5), (500, 80), (0, 0)),
                                 {"type": "HorizontalLayoutGroup", "spacing": 20, "childControlWidth": False,
                                  "childControlHeight": False, "childForceExpandWidth": False,
@@ -155,7 +156,7 @@ def shopwindow():
         node("shopList", shop_list["components"], shop_list["children"]),
         # In the top bar, between the counters and the close button.
         node("btnReset", [rect((1, 1), (170, 60), (-170, 62)), image("btn_blue", sliced=True), click()], [
-            node("txt", [stretch(8)] + label("恢复购买", 22, WHITE)),
+            node("txt", [stretch(6)] + label("恢复购买", 19, WHITE)),
         ]),
     ])
     shop_ui["children"][0]["components"][0] = rect((0, 0), (-20, -20), (0, 0), anchor_max=(1, 1))
@@ -224,13 +225,86 @@ def more_game_button(pos):
     ])
 
 
+def daily_entry(pos):
+    """The daily gift: its countdown, or the collect mark once due; the whole entry hides with no gift coming."""
+    p = "daily/entry/"
+    return node("daily", [rect((0.5, 0.5), (110, 110), pos),
+                          {"type": "GiftComponent", "ctrlGo": p[:-1], "txtTime": p + "txtTime", "txtGet": p + "txtGet",
+                           "btn": p + "btn"}], [
+        node("entry", [stretch()], [
+            node("btn", [rect((0.5, 0.5), (104, 104)), image("btn_round_green"), click()], [
+                node("badge", [rect((0.5, 0.5), (60, 60), (0, 6)), image("icon_gift", raycast=False, aspect=True)]),
+            ]),
+            # Inside the button: the hub's panel covers what hangs below the top bar.
+            node("txtTime", [rect((0.5, 0), (120, 28), (0, 30)), text(20, WHITE), {"type": "Outline",
+                                                                               "effectColor": INK,
+                                                                               "effectDistance": [2, -2]}]),
+            node("txtGet", [rect((1, 1), (34, 34), (-12, -12)), image("red_dot", raycast=False)]),
+        ]),
+    ])
+
+
 def servicesbar():
-    """The hub window's service entries: more games, the share gift and the rate gift (offered only with its
-    record)."""
-    return node("servicesbar", [rect((0.5, 0.5), (390, 120))], [
+    """The hub window's service entries: more games, the share gift, and the rate and daily gifts (offered only
+    with their record)."""
+    return node("servicesbar", [rect((0.5, 0.5), (520, 120))], [
         more_game_button((-130, 0)),
         gift_entry("share", "ShareGiftComponent", (0, 0), "btn_round_purple", "icon_gift"),
         gift_entry("rate", "RateGiftComponent", (130, 0), "btn_round_yellow", "star_full"),
+        daily_entry((-260, 0)),
+    ])
+
+
+def gift_box_half(name, size, pos, apart, color):
+    """A half of the closed box; opened, it slides to `apart`, peeking out behind the reward panel."""
+    return node(name, [rect((0.5, 0.5), size, pos), image("panel", color, sliced=True, raycast=False),
+                       {"type": "ZinTweenPos", "from": [pos[0], pos[1], 0], "to": [apart[0], apart[1], 0],
+                        "duration": 0.35, "easeType": "BackOut"}], [
+        node("ribbon", [rect((0.5, 0.5), (56, size[1])), image(color="#FFD23F", raycast=False)]),
+    ])
+
+
+def giftwindow():
+    """The daily gift box: a shaking closed box with its open button, then the reward panel with the gift, the
+    activity dates, the collect button or the countdown to the next gift. Fits both shapes."""
+    c = "contentPar/content"
+    # The shake turns the content's parent, so that each of the two queues drives a tween of its own object.
+    shake = {"type": "ZinTweenQueue", "rot": "contentPar",
+             "vectors": [{"time": 0, "val": [0, 0, 0]}, {"time": 0.1, "val": [0, 0, -8]},
+                         {"time": 0.1, "val": [0, 0, 8]}, {"time": 0.1, "val": [0, 0, -8]},
+                         {"time": 0.1, "val": [0, 0, 8]}, {"time": 0.08, "val": [0, 0, 0]}]}
+    pop = {"type": "ZinTweenQueue", "scale": c,
+           "vectors": [{"time": 0, "val": [1, 1, 1]}, {"time": 0.15, "val": [1.15, 1.15, 1]},
+                       {"time": 0.12, "val": [0.92, 0.92, 1]}, {"time": 0.1, "val": [1, 1, 1]}]}
+    lid = gift_box_half("boxTop", (400, 100), (0, 40), (0, 175), "#E5484D")
+    lid["children"].append(node("bow", [rect((0.5, 1), (110, 110), (0, 30)),
+                                        image("icon_gift", raycast=False, aspect=True)]))
+    panel = node("tw", [rect((0.5, 0.5), (560, 360)), image("panel", sliced=True)], [
+        node("title", [rect((0.5, 1), (400, 56), (0, -40))] + label("礼物盒", 40)),
+        node("txtDate", [rect((0.5, 1), (500, 36), (0, -88)), text(24, "#9A6A3A")]),
+        node("icon", [rect((0.5, 0.5), (100, 100), (0, 18)), image(raycast=False, aspect=True)]),
+        node("txtCount", [rect((0.5, 0.5), (200, 50), (0, -62)), text(40, INK)]),
+        button("btnCollect", (0, -132), (240, 76), "btn_green", "领取"),
+        node("btnCollectNext", [rect((0.5, 0.5), (240, 76), (0, -132)), image("btn_yellow", sliced=True),
+                                click()], [
+            node("txtTime", [stretch(8), text(36, WHITE)]),
+        ]),
+        round_button("btnClose", (1, 1), (-10, -10), "btn_round_red", "icon_close", 80),
+    ])
+    return node("giftwindow", [stretch(), image(color=DIM), {"type": "GuideShowTimeOG", "guideMilSec": 4}], [
+        node("contentPar", [stretch(), {"type": "ZinTweenRot", "from": [0, 0, 0], "to": [0, 0, 0], "duration": 0.1},
+                            shake], [
+            node("content", [rect((0.5, 0.5), (620, 560)),
+                             {"type": "ZinTweenPos", "from": [0, 0, 0], "to": [0, -1400, 0], "duration": 0.35,
+                              "easeType": "BackIn"},
+                             {"type": "ZinTweenScale", "from": [1, 1, 1], "to": [1, 1, 1], "duration": 0.1},
+                             pop], [
+                gift_box_half("boxBottom", (360, 180), (0, -60), (0, -175), "#E5484D"),
+                lid,
+                button("btnOpen", (0, -200), (240, 80), "btn_green", "打开"),
+                panel,
+            ]),
+        ]),
     ])
 
 
@@ -306,7 +380,8 @@ def morewindow():
     ])
 
 LAYOUTS = {"shopwindow": shopwindow, "UI/Window/parentcenterenterwindow": parentcenterenterwindow,
-           "UI/Services/servicesbar": servicesbar, "UI/Services/housebanner": housebanner, "morewindow": morewindow}
+           "UI/Services/servicesbar": servicesbar, "UI/Services/housebanner": housebanner, "morewindow": morewindow,
+           "giftwindow": giftwindow}
 
 
 def main(argv):

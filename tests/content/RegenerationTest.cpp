@@ -187,7 +187,7 @@ TEST_F(Regeneration, ServiceLayoutsMatchTheCommittedOnes) {
     if (!HasProgram("python3")) GTEST_SKIP() << "python3 is not installed";
     Run("python3 tools/make_service_layouts.py --out '" + out_.string() + "'");
     ExpectSame({"shopwindow.json", "UI/Window/parentcenterenterwindow.json", "UI/Services/servicesbar.json",
-                "UI/Services/housebanner.json", "morewindow.json"});
+                "UI/Services/housebanner.json", "morewindow.json", "giftwindow.json"});
 }
 
 TEST_F(Regeneration, EnglishLayoutsMatchTheCommittedOnes) {

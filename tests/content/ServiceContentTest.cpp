@@ -1,9 +1,11 @@
 // The services' content names only what is packaged: the shop's goods and packs and the gifts resolve their
 // pictures and items, their texts have all twelve languages, and the services' layouts (shop, gate, the hub
-// window's entries, house banner, more games) name packaged pictures and texts and are what their tool writes.
+// window's entries, house banner, more games, the gift box) name packaged pictures and texts, bind only children
+// they have, and are what their tool writes.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -17,7 +19,7 @@ namespace {
 using nlohmann::json;
 
 const std::vector<std::string> kLayouts = {"shopwindow", "UI/Window/parentcenterenterwindow", "UI/Services/servicesbar",
-                                           "UI/Services/housebanner", "morewindow"};
+                                           "UI/Services/housebanner", "morewindow", "giftwindow"};
 const std::vector<std::string> kColumns = {"en",  "HANT", "cn",  "JPN", "KOR", "HL",
                                            "RUS", "ALB",  "FLB", "YN",  "PTY", "YD"};
 
@@ -85,6 +87,44 @@ TEST(ServiceContent, LayoutsNamePackagedPictures) {
         const auto names = ContentFiles::NamesIn(*layout);
         EXPECT_FALSE(names.sprites.empty());
         for (const std::string& s : names.sprites) EXPECT_TRUE(ContentFiles::SpriteExists(s)) << s;
+    }
+}
+
+// Every node's path below the root, as component fields name them ("tw/btnClose").
+void CollectPaths(const json& node, const std::string& prefix, std::set<std::string>& out) {
+    for (const json& child : node.value("children", json::array())) {
+        const std::string path = prefix + child.value("name", "");
+        out.insert(path);
+        CollectPaths(child, path + "/", out);
+    }
+}
+
+// A component's text fields that name a child; the others are values (colours, sprites, keys, enums).
+bool IsBinding(const std::string& field) {
+    static const std::set<std::string> kValues = {"type",      "color",          "sprite",      "imageType",
+                                                  "movementType", "childAlignment", "verticalFit", "text",
+                                                  "alignment", "key",            "red",         "green",
+                                                  "easeType",  "effectColor"};
+    return !kValues.contains(field);
+}
+
+TEST(ServiceContent, LayoutsBindOnlyChildrenTheyHave) {
+    for (const std::string& name : kLayouts) {
+        SCOPED_TRACE(name);
+        const auto layout = ContentFiles::LoadJson(name + ".json");
+        ASSERT_TRUE(layout);
+        std::set<std::string> paths;
+        CollectPaths(*layout, "", paths);
+        std::function<void(const json&)> check = [&](const json& node) {
+            for (const json& component : node.value("components", json::array()))
+                for (const auto& [field, value] : component.items())
+                    if (value.is_string() && IsBinding(field))
+                        EXPECT_TRUE(paths.contains(value.get<std::string>()))
+                            << node.value("name", "") << " " << component.value("type", "") << "." << field << " = "
+                            << value.get<std::string>();
+            for (const json& child : node.value("children", json::array())) check(child);
+        };
+        check(*layout);
     }
 }
 

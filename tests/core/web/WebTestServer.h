@@ -2,6 +2,7 @@
 // A loopback HTTP server for the web tests, on 127.0.0.1 and a free port, with replies the test sets:
 //   /<case>/table/Android/<platform>/NetParams.txt   the switch list of that case
 //   /date/<kind>                                      an empty reply with the Date header of that kind
+//   /clock                                            a reply whose Date header is the instant SetClock gave
 //   /echo                                             the method, form fields and body sent
 //   /slow                                             answers only when released (or after five seconds)
 // and the engine stepped on real time until an answer came.
@@ -12,7 +13,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <ctime>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -59,6 +62,15 @@ public:
             if (kind == "year0") res.set_header("Date", "Sat, 01 Jan 0000 00:00:00 GMT");
             res.set_content("the body of a time page", "text/plain");
         });
+        server_.Get("/clock", [this](const httplib::Request&, httplib::Response& res) {
+            const std::time_t t = clock_.load();
+            std::tm tm{};
+            gmtime_r(&t, &tm);
+            char date[64];
+            std::strftime(date, sizeof date, "%a, %d %b %Y %H:%M:%S GMT", &tm);
+            res.set_header("Date", date);
+            res.set_content("the body of a time page", "text/plain");
+        });
         server_.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
             std::string out = "type=" + req.get_header_value("Content-Type") + "\n";
             for (const auto& [key, value] : req.params) out += key + "=" + value + "\n";
@@ -88,6 +100,9 @@ public:
         std::lock_guard lock(mutex_);
         lists_[caseName + "/" + platform] = std::move(reply);
     }
+
+    // What /clock answers, to the second.
+    void SetClock(std::chrono::system_clock::time_point t) { clock_ = std::chrono::system_clock::to_time_t(t); }
 
     void Release() {
         {
@@ -125,6 +140,7 @@ private:
     std::condition_variable releasedSignal_;
     bool released_ = false;
     std::map<std::string, Reply> lists_;
+    std::atomic<std::time_t> clock_{0};
 };
 
 // Steps frames, letting real time pass for the network, until done() or five real seconds.

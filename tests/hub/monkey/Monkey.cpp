@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/gui/ScrollRect.h"
+#include "engine/gui/Text.h"
 #include "engine/input/EventInterfaces.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -94,6 +95,7 @@ void Monkey::Act(Harness& harness, long frame) {
     frame_ = frame;
     UiDriver ui(harness);
     const double roll = Fraction();
+    if (roll < 0.5 && AnswerGate(harness)) return;
     if (PuzzleOnTop()) {
         if (roll < 0.40 && RightSwap(ui)) return;
         if (roll >= 0.40 && roll < 0.42) {
@@ -197,6 +199,24 @@ bool Monkey::RightSwap(UiDriver& ui) {
         if (const auto selected = centreOf(game->curSelected)) ui.TapAt(*selected);  // deselect, or swap it away
     ui.TapAt(*a);
     ui.TapAt(*b);
+    return true;
+}
+
+bool Monkey::AnswerGate(Harness& harness) {
+    if (!WindowManager::inst().IsTopExactly("ParentCenterEnterWindow")) return false;
+    const std::string gate = "UIEngine/windows/parentcenterenterwindow/Sprite/";
+    GameObject* question = harness.Find(gate + "lab_question");
+    const auto* text = question ? question->GetComponent<engine::Text>() : nullptr;
+    int a = 0, b = 0;
+    if (!text || std::sscanf(text->text().c_str(), "%d+%d=", &a, &b) != 2) return false;
+    const std::string answer = std::to_string(a + b);
+    Note("answer the gate " + answer);
+    UiDriver ui(harness);
+    for (char digit : answer) {
+        ui.Tap(digit == '0' ? gate + "btn_0" : gate + "Grid/btn_" + digit);
+        harness.Step(6);
+    }
+    ui.Tap(gate + "btn_yes");
     return true;
 }
 

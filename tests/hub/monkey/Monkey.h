@@ -3,8 +3,8 @@
 // finger or the back key through the real event system. Half the actions tap something that takes taps and
 // is not covered there; the rest are random points, drags (free or along a scroll list), holds of 0.3 to 3 s
 // and back keys. While the picture puzzle is on top it mostly makes right swaps, read from the tiles, so
-// pictures get solved. The same seed on the same app gives the same actions; the last 200 are kept for the
-// failure report.
+// pictures get solved; half its actions on the parental gate answer it right, as a parent would. The same
+// seed on the same app gives the same actions; the last 200 are kept for the failure report.
 
 #include <cstdint>
 #include <deque>
@@ -50,6 +50,8 @@ private:
     void TapPoint(engine::testing::UiDriver& ui);
     void Drag(engine::testing::Harness& harness, engine::testing::UiDriver& ui);
     void Hold(engine::testing::Harness& harness, engine::testing::UiDriver& ui);
+    // True when the parental gate was on top and was answered right, as a parent would.
+    bool AnswerGate(engine::testing::Harness& harness);
     // True when the puzzle was on top and a right swap was made.
     bool RightSwap(engine::testing::UiDriver& ui);
 

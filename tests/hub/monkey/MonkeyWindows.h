@@ -17,4 +17,6 @@ inline constexpr std::string_view kMonkeyWindows[] = {
     "SetPlayerPartyGamePanel",  // the party game's teams
     "InfoPartyGamePanel",       // its turn length and order
     "YouDoIGuestWindow",        // its play window
+    "ShopWindow",      // the hub's diamond add button
+    "ParentCenterEnterWindow",  // the parental gate, before packs, more games and the store
 };

@@ -143,6 +143,8 @@ TEST_F(HouseSceneTest, MoreGamesBehindTheGateListsTheOtherAppsInBothLanguages) {
 
 TEST_F(HouseSceneTest, AListThatNeverComesIsTriedSixTimesAndLeavesTheEmptyNote) {
     Start(404, "");
+    // The last tries answer on real time; then no seventh comes.
+    EXPECT_TRUE(StepUntilAnswered(*harness, [this] { return house.listRequests >= 6; }));
     harness->StepSeconds(1);
     EXPECT_EQ(house.listRequests, 6);
     OpenHub();

@@ -1,5 +1,5 @@
-// Goods and diamond packs are paid once and never lost across a kill -9 on a real SQLite file: a child
-// process buys and kills itself at one moment of the purchase, then a new engine on the same data folder
+// Goods, diamond packs and the share gift are paid once and never lost across a kill -9 on a real SQLite file:
+// a child process buys (or shares) and kills itself at one moment of it, then a new engine on the same data folder
 // opens the shop's bridge again and finds exactly one grant with its stock or order.
 
 #include <gtest/gtest.h>
@@ -14,6 +14,8 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/testing/TempDir.h"
 #include "hub/wrap/OtherGameWrap.h"
+#include "engine/storage/Prefs.h"
+#include "services/gifts/GiftMgr.h"
 #include "services/purchase/PurchaseWrap.h"
 #include "tests/hub/prefs/KilledChild.h"
 #include "tests/services/shop/ShopFixture.h"
@@ -64,6 +66,7 @@ TEST(PurchaseKillTest, EachMomentOfAPurchaseEndsInExactlyOneGrant) {
         int coins;
         int coinStock;
         std::size_t orders;
+        int shareFlag = 0;
     };
     auto buyGoodsAndDie = [](bool inside) {
         return [inside](engine::testing::Harness&) {
@@ -98,11 +101,23 @@ TEST(PurchaseKillTest, EachMomentOfAPurchaseEndsInExactlyOneGrant) {
             raise(SIGKILL);
         };
     };
+    auto shareAndDie = [](bool inside) {
+        return [inside](engine::testing::Harness&) {
+            HubFixture::StartUi();
+            GiftMgr::inst().Init();
+            // Inside: after the flag and the diamonds, before their grouped write ends.
+            if (inside) GiftMgr::inst().OnGetGiftReward.Add(+[](GiftMgr::GiftType, std::shared_ptr<Gift>) { raise(SIGKILL); });
+            GiftMgr::inst().Share();
+            raise(SIGKILL);
+        };
+    };
     const Case cases[] = {
         {"inside a goods Buy", buyGoodsAndDie(true), 100, 0, 2, 0},
         {"after a goods Buy", buyGoodsAndDie(false), 20, 8000, 1, 0},
         {"a pack paid, before the store's answer", buyPackAndDie(false), 160, 0, 2, 1},
         {"a pack granted, before it was finished", buyPackAndDie(true), 160, 0, 2, 1},
+        {"inside the share gift's grant", shareAndDie(true), 0, 0, 2, 0, 0},
+        {"after the share gift's grant", shareAndDie(false), 20, 0, 2, 0, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.when);
@@ -124,6 +139,7 @@ TEST(PurchaseKillTest, EachMomentOfAPurchaseEndsInExactlyOneGrant) {
             EXPECT_EQ(ShopGoodsMgr::inst().GetRemain(kCoinGoods), c.coinStock);
             EXPECT_EQ(PurchaseWrap::GrantedOrders().size(), c.orders);
             EXPECT_TRUE(engine::PurchaseBridge::unfinished().empty());
+            EXPECT_EQ(engine::Prefs::GetInt(GiftMgr::SHARE_GIFT, 0), c.shareFlag);
             // A third start grants nothing more.
             PurchaseWrap::inst().isInit = false;
             PurchaseWrap::inst().Init();

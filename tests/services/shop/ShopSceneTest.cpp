@@ -9,6 +9,7 @@
 #include "core/economy/MoneyManager.h"
 #include "engine/gui/ScrollRect.h"
 #include "engine/gui/Text.h"
+#include "engine/render/Screen.h"
 #include "engine/platform/AdsSdk.h"
 #include "engine/platform/PurchaseBridge.h"
 #include "hub/morefun/MoreFunWindow.h"
@@ -30,7 +31,8 @@ constexpr const char* kOverlayCancel = "StandInOverlay/purchase/box/btnCancel";
 
 class ShopSceneTest : public EntryAdsFixture {
 protected:
-    explicit ShopSceneTest(const std::string& language = "en") : EntryAdsFixture(AsMain(language)) {
+    explicit ShopSceneTest(const std::string& language = "en") : ShopSceneTest(AsMain(language)) {}
+    explicit ShopSceneTest(engine::testing::HarnessOptions options) : EntryAdsFixture(options) {
         engine::PurchaseBridge::Reset();
         HubShopSlots::Fill();
         engine::WallClock::Set(LocalTime(2026, 3, 10, 10));
@@ -178,6 +180,16 @@ TEST_P(ShopLanguagesTest, ShopScreens) {
     Shot(std::string("shop_confirm_") + GetParam() + ".png");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShopLanguagesTest, ::testing::Values("zh-CN", "ru"));
+// The shop lays out for a portrait screen too (turned by an orientation row of the test's own).
+TEST_P(ShopLanguagesTest, ShopScreensInPortrait) {
+    WindowDirSetMgr::inst().Add(WindowDirSetMgr::WindowDir::Portrait, "ShopWindow");
+    OpenShop();
+    ASSERT_GT(engine::Screen::height(), engine::Screen::width());
+    Shot(std::string("shop_portrait_") + GetParam() + ".png");
+    ScrollTo(0);
+    Shot(std::string("shop_portrait_packs_") + GetParam() + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShopLanguagesTest, ::testing::Values("en", "zh-CN", "ru"));
 
 }  // namespace
