@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/base/Log.h"
 #include "engine/render/Display.h"
@@ -57,22 +58,27 @@ std::uint32_t ToGrayArgb(Color32 c) {
 }
 
 std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, std::string* error) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        if (error) *error = SDL_GetError();
-        return nullptr;
+    // Start-up decodes many large pictures: no conversion when the decoder already gave RGBA, and the pixels
+    // are written once, not cleared first.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) {
+            if (error) *error = SDL_GetError();
+            return nullptr;
+        }
     }
-    auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
-    auto out = texture->mutablePixels();
-    for (int row = 0; row < rgba->h; ++row) {
+    std::vector<Color32> pixels;
+    pixels.reserve(static_cast<std::size_t>(rgba->w) * rgba->h);
+    for (int row = rgba->h - 1; row >= 0; --row) {
         // The image's top row is our last.
         const auto* src = static_cast<const Color32*>(
             static_cast<const void*>(static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch));
-        std::copy(src, src + rgba->w, out.begin() + (rgba->h - 1 - row) * rgba->w);
+        pixels.insert(pixels.end(), src, src + rgba->w);
     }
+    auto texture = std::make_shared<Texture>(rgba->w, rgba->h, std::move(pixels));
     SDL_FreeSurface(rgba);
-    texture->MarkDirty(0, 0, texture->width(), texture->height());
     texture->Apply();
     return texture;
 }
@@ -88,6 +94,18 @@ Texture::Texture(int width, int height) {
     width_ = width;
     height_ = height;
     pixels_.assign(static_cast<std::size_t>(width) * height, Color32{0, 0, 0, 0});
+    dirtyW_ = width_;
+    dirtyH_ = height_;
+}
+
+Texture::Texture(int width, int height, std::vector<Color32> pixels) : Texture(1, 1) {
+    if (width < 1 || height < 1 || pixels.size() != static_cast<std::size_t>(width) * height) {
+        LogError(Concat("Texture: ", pixels.size(), " pixels for ", width, " x ", height, ", using 1 x 1"));
+        return;
+    }
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(pixels);
     dirtyW_ = width_;
     dirtyH_ = height_;
 }
@@ -261,7 +279,8 @@ namespace {
 // SDL's top-left rows.
 void Upload(SDL_Texture* target, const std::vector<Color32>& pixels, int width, int height, int x, int y, int w,
             int h, bool gray) {
-    std::vector<std::uint32_t> buffer(static_cast<std::size_t>(w) * h);
+    // Every word is written below, so the buffer is not cleared first.
+    const auto buffer = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(w) * h);
     for (int row = 0; row < h; ++row) {
         int srcRow = y + h - 1 - row;
         const Color32* src = &pixels[static_cast<std::size_t>(srcRow) * width + x];
@@ -273,7 +292,7 @@ void Upload(SDL_Texture* target, const std::vector<Color32>& pixels, int width, 
         }
     }
     SDL_Rect rect{x, height - (y + h), w, h};
-    SDL_UpdateTexture(target, &rect, buffer.data(), w * 4);
+    SDL_UpdateTexture(target, &rect, buffer.get(), w * 4);
 }
 
 SDL_Texture* CreateGpuTexture(SDL_Renderer* renderer, int width, int height, FilterMode filter) {

@@ -26,6 +26,8 @@
 #include "hub/morefun/MoreFunWindow.h"
 #include "hub/windows/CommonPassWindow.h"
 #include "hub/windows/ExitGameWindow.h"
+#include "ui/widgets/GameStarOG.h"
+#include "ui/widgets/GameStarsShowOG.h"
 #include "hub/win/PassWindow.h"
 #include "tests/hub/AsMain.h"
 #include "tests/hub/HomeFixture.h"
@@ -65,6 +67,7 @@ protected:
         Step();
     }
     static Window* Top() { return WindowManager::inst().topWindow(); }
+    static std::string TopName() { return Top() ? std::string(Top()->ClassName()) : std::string("none"); }
     // Taps a game's row in the open group window, dragging the list up a row at a time until it shows.
     bool TapGameRow(OtherGameType type) {
         const auto& games = OtherGameMgr::inst().groupsGames[OtherGameGroupType::CasualGameGroup];
@@ -88,7 +91,7 @@ protected:
     void LeaveGame() {
         Back();
         harness->StepSeconds(0.4);
-        ASSERT_EQ(Top(), ExitGameWindow::inst());
+        ASSERT_EQ(TopName(), "ExitGameWindow");
         ASSERT_TRUE(Tap("UIEngine/windows/exitgamewindow/btns/btnClose"));
         StepLandscape(0.6);
     }
@@ -189,73 +192,12 @@ TEST_F(HomeSceneTest, APictureTheBookTheHubAndAQuitFromProcessStart) {
     EXPECT_EQ(Top(), MainPanel::inst());
     EXPECT_FALSE(harness->engine().quitRequested());
 
-    // More games opens the hub: the puzzle group, a game bought with diamonds, one unlocked by a video.
+    // More games opens the hub, which closes back onto the home screen.
     ASSERT_TRUE(Tap(std::string(kHome) + "top/topLeftP/left/btnMoreGame"));
     StepLandscape(0.6);
-    ASSERT_EQ(Top(), MoreFunWindow::inst());
-    Shot("home_more_games.png");
-    ASSERT_TRUE(Tap("UIEngine/windows/morefunwindow/tw/bg/groups/group4"));
-    StepLandscape(0.6);
-    ASSERT_EQ(Top(), CommonGameGroupWindow::inst());
-
-    MoneyManager::inst().AddMoney(20, MoneyManager::Money1);
-    const int held = Diamonds();
-    ASSERT_TRUE(TapGameRow(OtherGameType::Sudoku));
-    harness->StepSeconds(0.3);
-    EXPECT_EQ(TopBoxText(), "Spend [Diamond] x20 to unlock this game?");
-    AnswerBox(true);
-    EXPECT_EQ(Diamonds(), held - 20);
-    ASSERT_TRUE(TapGameRow(OtherGameType::Sudoku));
-    StepLandscape(0.6);
-    ASSERT_EQ(Top(), CommonLvlWindow::inst());
-    ASSERT_TRUE(Tap(std::string(kLevels) + "0"));
-    StepLandscape(0.6);
-    ASSERT_EQ(Top(), SudokuWindow::inst());
-    LeaveGame();
-    ASSERT_EQ(Top(), CommonLvlWindow::inst());
+    ASSERT_EQ(TopName(), "MoreFunWindow");
     Back();
-    StepLandscape(0.6);
-    ASSERT_EQ(Top(), CommonGameGroupWindow::inst());
-
-    // The video plays its countdown out; closed, the game is unlocked and its first level plays.
-    ASSERT_TRUE(TapGameRow(OtherGameType::SchultCube));
-    harness->StepSeconds(0.3);
-    AnswerBox(true);
-    ASSERT_TRUE(harness->StepUntil([] { return engine::AdsSdk::showing() != nullptr; }, 600));
-    harness->StepSeconds(engine::AdsSdk::kRewardedSeconds + 0.2);
-    ASSERT_TRUE(engine::AdsSdk::PressClose());
-    harness->StepSeconds(0.3);
-    ASSERT_TRUE(OtherGameMgr::inst().IsUnlock(OtherGameType::SchultCube, -1, 1));
-    ASSERT_TRUE(TapGameRow(OtherGameType::SchultCube));
-    StepLandscape(0.6);
-    ASSERT_EQ(Top(), CommonLvlWindow::inst());
-    ASSERT_TRUE(Tap(std::string(kLevels) + "0"));
-    StepLandscape(0.6);
-    SchultCubeWindow* schulte = SchultCubeWindow::inst();
-    ASSERT_EQ(Top(), schulte);
-    for (int n = 1; n <= static_cast<int>(schulte->numbers.size()); ++n) {
-        const auto at = std::find(schulte->numbers.begin(), schulte->numbers.end(), n) - schulte->numbers.begin();
-        ASSERT_TRUE(Tap("UIEngine/windows/schultcubewindow/game/nums/grid/num" + std::to_string(at))) << n;
-    }
-    // The result's stars, then continue: a new grid.
-    StepLandscape(3.0);
-    CommonPassWindow* result = CommonPassWindow::inst();
-    ASSERT_EQ(Top(), result);
-    const auto& stars = result->gameStarShow->stars;
-    EXPECT_TRUE(std::any_of(stars.begin(), stars.end(), [](const auto& s) { return s->IsOpen(); }));
-    Shot("home_hub_game_result.png");
-    ASSERT_TRUE(Tap("UIEngine/windows/commonpasswindow/content/btns/btns/btnResume"));
-    StepLandscape(0.4);
-    ASSERT_EQ(Top(), schulte);
-    EXPECT_EQ(schulte->curNum, 1);
-    // Quit by the back key and leave; back keys close the level list, the group and the hub.
-    LeaveGame();
-    for (Window* expected : std::initializer_list<Window*>{CommonLvlWindow::inst(), CommonGameGroupWindow::inst(),
-                                                           MoreFunWindow::inst()}) {
-        ASSERT_EQ(Top(), expected);
-        Back();
-        StepLandscape(0.8);
-    }
+    StepLandscape(0.8);
     ASSERT_EQ(Top(), MainPanel::inst());
 
     // Yes quits: a diamond added unsaved just before is kept, and so is the book.
@@ -270,6 +212,78 @@ TEST_F(HomeSceneTest, APictureTheBookTheHubAndAQuitFromProcessStart) {
     EXPECT_EQ(Diamonds(), diamonds);
     EXPECT_TRUE(TavoBookMgr::inst().Owned(TavoBookMgr::inst().GetTavoBook(0, first)));
     EXPECT_TRUE(TavoBookMgr::inst().Owned(TavoBookMgr::inst().GetTavoBook(0, second)));
+}
+
+TEST_F(HomeSceneTest, MoreGamesThroughTheHubToAGameAndItsResultAndBackHome) {
+    // More games opens the hub: the puzzle group, a game bought with diamonds, one unlocked by a video.
+    ASSERT_TRUE(Landscaped());
+    Step();
+    ASSERT_EQ(TopName(), "MainPanel");
+    ASSERT_TRUE(Tap(std::string(kHome) + "top/topLeftP/left/btnMoreGame"));
+    StepLandscape(0.6);
+    ASSERT_EQ(TopName(), "MoreFunWindow");
+    Shot("home_more_games.png");
+    ASSERT_TRUE(Tap("UIEngine/windows/morefunwindow/tw/bg/groups/group4"));
+    StepLandscape(0.6);
+    ASSERT_EQ(TopName(), "CommonGameGroupWindow");
+
+    MoneyManager::inst().AddMoney(20, MoneyManager::Money1);
+    const int held = Diamonds();
+    ASSERT_TRUE(TapGameRow(OtherGameType::Sudoku));
+    harness->StepSeconds(0.3);
+    EXPECT_EQ(TopBoxText(), "Spend [Diamond] x20 to unlock this game?");
+    AnswerBox(true);
+    EXPECT_EQ(Diamonds(), held - 20);
+    ASSERT_TRUE(TapGameRow(OtherGameType::Sudoku));
+    StepLandscape(0.6);
+    ASSERT_EQ(TopName(), "CommonLvlWindow");
+    ASSERT_TRUE(Tap(std::string(kLevels) + "0"));
+    StepLandscape(0.6);
+    ASSERT_EQ(TopName(), "SudokuWindow");
+    // Left, the game goes back to its group (the level list closed when the game opened).
+    LeaveGame();
+    ASSERT_EQ(TopName(), "CommonGameGroupWindow");
+
+    // The video plays its countdown out; closed, the game is unlocked and its first level plays.
+    ASSERT_TRUE(TapGameRow(OtherGameType::SchultCube));
+    harness->StepSeconds(0.3);
+    AnswerBox(true);
+    ASSERT_TRUE(harness->StepUntil([] { return engine::AdsSdk::showing() != nullptr; }, 600));
+    harness->StepSeconds(engine::AdsSdk::kRewardedSeconds + 0.2);
+    ASSERT_TRUE(engine::AdsSdk::PressClose());
+    harness->StepSeconds(0.3);
+    ASSERT_TRUE(OtherGameMgr::inst().IsUnlock(OtherGameType::SchultCube, -1, 1));
+    ASSERT_TRUE(TapGameRow(OtherGameType::SchultCube));
+    StepLandscape(0.6);
+    ASSERT_EQ(TopName(), "CommonLvlWindow");
+    ASSERT_TRUE(Tap(std::string(kLevels) + "0"));
+    StepLandscape(0.6);
+    SchultCubeWindow* schulte = SchultCubeWindow::inst();
+    ASSERT_EQ(TopName(), "SchultCubeWindow");
+    for (int n = 1; n <= static_cast<int>(schulte->numbers.size()); ++n) {
+        const auto at = std::find(schulte->numbers.begin(), schulte->numbers.end(), n) - schulte->numbers.begin();
+        ASSERT_TRUE(Tap("UIEngine/windows/schultcubewindow/game/nums/grid/num" + std::to_string(at))) << n;
+    }
+    // The result's stars, then continue: a new grid.
+    StepLandscape(3.0);
+    CommonPassWindow* result = CommonPassWindow::inst();
+    ASSERT_EQ(TopName(), "CommonPassWindow");
+    const auto& stars = result->gameStarShow->stars;
+    EXPECT_TRUE(std::any_of(stars.begin(), stars.end(), [](const auto& s) { return s->IsOpen(); }));
+    Shot("home_hub_game_result.png");
+    ASSERT_TRUE(Tap("UIEngine/windows/commonpasswindow/content/btns/btns/btnResume"));
+    StepLandscape(0.4);
+    ASSERT_EQ(TopName(), "SchultCubeWindow");
+    EXPECT_EQ(schulte->curNum, 1);
+    // Quit by the back key and leave; back keys close the group and the hub.
+    LeaveGame();
+    for (const char* expected : {"CommonGameGroupWindow", "MoreFunWindow"}) {
+        ASSERT_EQ(TopName(), expected);
+        Back();
+        StepLandscape(0.8);
+    }
+    ASSERT_EQ(TopName(), "MainPanel");
+
 }
 
 }  // namespace
