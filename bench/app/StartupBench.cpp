@@ -123,7 +123,9 @@ public:
         waitpid(pid_, nullptr, 0);
     }
     bool up() const { return !name_.empty(); }
-    Environment Env() const { return Environment({"DISPLAY=" + name_, "SDL_AUDIODRIVER=dummy"}); }
+    Environment Env() const {
+        return Environment({"DISPLAY=" + name_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+    }
 
 private:
     std::string name_;

@@ -127,16 +127,8 @@ void Monkey::TapSomething(Harness& harness, UiDriver& ui) {
         TapPoint(ui);
         return;
     }
-    // Half the time something not tapped yet, when there is one: a plain random pick rarely gets past the
-    // hub's lists to the games' windows.
-    std::vector<GameObject*> fresh;
-    for (GameObject* go : targets)
-        if (!tapped_.contains(go->transform()->GetPath())) fresh.push_back(go);
-    const auto& pool = !fresh.empty() && Fraction() < 0.5 ? fresh : targets;
-    GameObject* go = pool[static_cast<std::size_t>(Between(0, static_cast<int>(pool.size()) - 1))];
-    const std::string path = go->transform()->GetPath();
-    tapped_.insert(path);
-    Note("tap " + path);
+    GameObject* go = targets[static_cast<std::size_t>(Between(0, static_cast<int>(targets.size()) - 1))];
+    Note("tap " + go->transform()->GetPath());
     ui.TapAt(*ui.ScreenCenter(*go));
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 // A seeded monkey for the whole app: every 6 to 60 frames one action, drawn from its own generator, sent as a
 // finger or the back key through the real event system. Half the actions tap something that takes taps and
-// is not covered there (half of those something not tapped before, so the run gets deep into the hub); the
-// rest are random points, drags (free or along a scroll list), holds of 0.3 to 3 s and back keys. While the
-// picture puzzle is on top it mostly makes right swaps, read from the tiles, so pictures get solved. The same
-// seed on the same app gives the same actions; the last 200 are kept for the failure report.
+// is not covered there; the rest are random points, drags (free or along a scroll list), holds of 0.3 to 3 s
+// and back keys. While the picture puzzle is on top it mostly makes right swaps, read from the tiles, so
+// pictures get solved. The same seed on the same app gives the same actions; the last 200 are kept for the
+// failure report.
 
 #include <cstdint>
 #include <deque>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +55,5 @@ private:
 
     std::mt19937 rng_;
     std::deque<std::string> history_;
-    std::set<std::string> tapped_;  // paths tapped so far
     long frame_ = 0;
 };

@@ -6,9 +6,11 @@
 #include <string_view>
 
 inline constexpr std::string_view kMonkeyWindows[] = {
-    "MainPanel",       // the home screen
-    "GamePanel",       // the picture puzzle
-    "PassWindow",      // its win window
-    "TavoBookWindow",  // the picture book
-    "MoreFunWindow",   // the hub
+    "MainPanel",              // the home screen
+    "GamePanel",              // the picture puzzle
+    "PassWindow",             // its win window
+    "TavoBookWindow",         // the picture book
+    "MoreFunWindow",          // the hub
+    "CommonGameGroupWindow",  // a group's game list
+    "CommonLvlWindow",        // a game's difficulty list
 };
