@@ -181,21 +181,23 @@ void BM_StartupInXvfbWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupInXvfbWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-// Processor time of a process so far, in seconds (user and system, from /proc).
+// Processor time of a process so far, in seconds: the run time of each of its threads, in nanoseconds (the
+// tick counts of /proc/PID/stat are too coarse for a share of 1 %).
 std::optional<double> CpuSeconds(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto close = text.rfind(')');
-    if (close == std::string::npos) return std::nullopt;
-    std::istringstream fields(text.substr(close + 2));
-    std::string field;
-    unsigned long long utime = 0, stime = 0;
-    // Fields after the name start at the state (3); utime and stime are 14 and 15.
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14) utime = std::stoull(field);
-        if (i == 15) stime = std::stoull(field);
+    const fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    double total = 0;
+    bool any = false;
+    for (const auto& task : fs::directory_iterator(tasks, error)) {
+        std::ifstream in(task.path() / "schedstat");
+        unsigned long long ns = 0;
+        if (in >> ns) {
+            total += static_cast<double>(ns) / 1e9;
+            any = true;
+        }
     }
-    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    if (!any) return std::nullopt;
+    return total;
 }
 
 // The home screen left alone in its window: the share of one core it takes once started.
