@@ -130,6 +130,9 @@ void Display::Resize(int width, int height) {
         return;
     }
     SDL_SetWindowSize(window_, width, height);
+    // A turn keeps the window on its display: left where it was, a portrait window would run off the bottom.
+    const int screen = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(screen), SDL_WINDOWPOS_CENTERED_DISPLAY(screen));
     RefreshSize();
 }
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/base/Log.h"
 #include "engine/render/Display.h"
@@ -64,26 +65,27 @@ std::uint32_t ToGrayArgb(Color32 c) {
 }
 
 std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, std::string* error) {
-    // Decoded RGBA (most of our PNGs) is used as it is: converting would copy every pixel once more.
+    // Start-up decodes many large pictures: no conversion when the decoder already gave RGBA, and the pixels
+    // are written once, not cleared first.
     SDL_Surface* rgba = loaded;
     if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
         rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
+        if (!rgba) {
+            if (error) *error = SDL_GetError();
+            return nullptr;
+        }
     }
-    if (!rgba) {
-        if (error) *error = SDL_GetError();
-        return nullptr;
-    }
-    auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
-    auto out = texture->mutablePixels();
-    for (int row = 0; row < rgba->h; ++row) {
+    std::vector<Color32> pixels;
+    pixels.reserve(static_cast<std::size_t>(rgba->w) * rgba->h);
+    for (int row = rgba->h - 1; row >= 0; --row) {
         // The image's top row is our last.
         const auto* src = static_cast<const Color32*>(
             static_cast<const void*>(static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch));
-        std::copy(src, src + rgba->w, out.begin() + (rgba->h - 1 - row) * rgba->w);
+        pixels.insert(pixels.end(), src, src + rgba->w);
     }
+    auto texture = std::make_shared<Texture>(rgba->w, rgba->h, std::move(pixels));
     SDL_FreeSurface(rgba);
-    texture->MarkDirty(0, 0, texture->width(), texture->height());
     texture->Apply();
     return texture;
 }
@@ -99,6 +101,18 @@ Texture::Texture(int width, int height) {
     width_ = width;
     height_ = height;
     pixels_.assign(static_cast<std::size_t>(width) * height, Color32{0, 0, 0, 0});
+    dirtyW_ = width_;
+    dirtyH_ = height_;
+}
+
+Texture::Texture(int width, int height, std::vector<Color32> pixels) : Texture(1, 1) {
+    if (width < 1 || height < 1 || pixels.size() != static_cast<std::size_t>(width) * height) {
+        LogError(Concat("Texture: ", pixels.size(), " pixels for ", width, " x ", height, ", using 1 x 1"));
+        return;
+    }
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(pixels);
     dirtyW_ = width_;
     dirtyH_ = height_;
 }

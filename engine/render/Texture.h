@@ -28,6 +28,9 @@ public:
 
     // A new texture of w x h transparent black pixels; sizes below 1 become 1 (logged).
     Texture(int width, int height);
+    // A texture over these pixels (rows bottom first); a count other than width * height falls back to the
+    // transparent texture above (logged).
+    Texture(int width, int height, std::vector<Color32> pixels);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;

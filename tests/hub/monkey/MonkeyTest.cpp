@@ -3,7 +3,8 @@
 // on with the same folder. Every 2 virtual minutes, and at the end, the way home must work: the right-hand
 // button of any box, a 2 s hold on a child lock, then up to 15 back keys a second apart leave the home
 // screen on top with no box and no slide blocker; after the first such check that finds the claw machine not
-// yet on top, the monkey is taken there (DetourToUnseenWindows). Every restart keeps the pages owned before it.
+// yet on top, the monkey is taken there (DetourToUnseenWindows). Every restart keeps the pages owned and the games
+// unlocked before it.
 //
 // It fails on a crash or sanitizer report, an error logged that is not in allowed_errors.txt, the slide
 // blocker up for more than 2 s, a frame taking more than 5 s of wall time, a failed way home, or a seed that
@@ -127,6 +128,7 @@ private:
     void Start(bool first) {
         if (!first) {
             pages_ = TavoBookMgr::inst().owned;
+            games_ = UnlockedGames();
             harness_.reset();
             HubFixture::ResetStatics();
             as_main::FillSlots();
@@ -150,6 +152,16 @@ private:
         for (int id : pages_)
             if (std::find(owned.begin(), owned.end(), id) == owned.end())
                 Fail(engine::Concat("page ", id, " was lost over a restart"));
+        const auto games = UnlockedGames();
+        for (OtherGameType type : games_)
+            if (!games.contains(type)) Fail(engine::Concat(OtherGameTypeName(type), "'s unlock was lost over a restart"));
+    }
+
+    static std::set<OtherGameType> UnlockedGames() {
+        std::set<OtherGameType> out;
+        for (const auto& [type, game] : OtherGameMgr::inst().games)
+            if (game && OtherGameMgr::inst().IsUnlock(type, game->unlock_item, game->unlock_value)) out.insert(type);
+        return out;
     }
 
     void StepChecked() {
@@ -249,6 +261,7 @@ private:
     int hook_ = 0;
     std::set<std::string> seen_;
     std::vector<int> pages_;
+    std::set<OtherGameType> games_;
     std::string failure_;
     std::mutex mutex_;
     std::vector<std::string> errors_;

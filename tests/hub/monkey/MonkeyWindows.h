@@ -19,4 +19,6 @@ inline constexpr std::string_view kMonkeyWindows[] = {
     "YouDoIGuestWindow",        // its play window
     "ShopWindow",      // the hub's diamond add button
     "ParentCenterEnterWindow",  // the parental gate, before packs, more games and the store
+    "CommonGameGroupWindow",  // a group's game list
+    "CommonLvlWindow",        // a game's difficulty list
 };
