@@ -12,6 +12,4 @@ inline constexpr std::string_view kMonkeyWindows[] = {
     "TavoBookWindow",  // the picture book
     "MoreFunWindow",   // the hub
     "SetPlayerPartyGamePanel",  // the party game's teams
-    "InfoPartyGamePanel",       // its turn length and order
-    "YouDoIGuestWindow",        // its play window
 };
