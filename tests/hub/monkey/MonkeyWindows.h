@@ -11,5 +11,4 @@ inline constexpr std::string_view kMonkeyWindows[] = {
     "PassWindow",      // its win window
     "TavoBookWindow",  // the picture book
     "MoreFunWindow",   // the hub
-    "SetPlayerPartyGamePanel",  // the party game's teams
 };
