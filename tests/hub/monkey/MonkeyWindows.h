@@ -14,9 +14,6 @@ inline constexpr std::string_view kMonkeyWindows[] = {
     "CatchDollWindow",       // the claw machine
     "DollCollectionWindow",  // its doll collection
     "DollHeadSelectWindow",  // its claw heads
-    "SetPlayerPartyGamePanel",  // the party game's teams
-    "InfoPartyGamePanel",       // its turn length and order
-    "YouDoIGuestWindow",        // its play window
     "ShopWindow",      // the hub's diamond add button
     "ParentCenterEnterWindow",  // the parental gate, before packs, more games and the store
     "CommonGameGroupWindow",  // a group's game list

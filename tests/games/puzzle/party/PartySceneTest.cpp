@@ -1,7 +1,7 @@
 // The party game in the running app, from the hub window's party group: a fresh install's teams and its
 // once-only rules, a third team named and given an avatar, its first 30 s turn and the roster saved; then a
 // 30 s game of three teams to the winner window, a replay left mid-turn through the quit question, and the
-// roster saved when both panels close.
+// roster saved when both panels close; a replay from the winner window left through the quit question.
 
 #include <algorithm>
 #include <vector>
@@ -159,7 +159,7 @@ TEST_F(PartySceneTest, AFreshInstallsTeamsANewTeamAndAFirstTurn) {
     EXPECT_FALSE(PlayRuleOgOgWindow::inst()->isShowing);
 }
 
-TEST_F(PartySceneTest, ThreeTeamsPlayToTheWinnerThenAReplayIsLeftMidTurn) {
+TEST_F(PartySceneTest, ThreeTeamsPlayToTheWinner) {
     // Three teams saved before, the rules seen.
     engine::Prefs::SetString("YouDoIGuest",
                              R"({"list":[{"name":"Red Team","spName":"head1_1","isSelect":true},)"
@@ -202,24 +202,12 @@ TEST_F(PartySceneTest, ThreeTeamsPlayToTheWinnerThenAReplayIsLeftMidTurn) {
     EXPECT_EQ(teams[1]->rank, 3);
     Shot("party_winner_en.png");
 
-    // 6. Replay: scores from 0 and a 5 s ready again; closed mid-turn and left through the quit question.
-    ASSERT_TRUE(Tap("chesscommonwinwindow/btnStart"));
-    Seconds(0.2);
-    for (const auto& t : teams) EXPECT_EQ(t->score, 0);
-    EXPECT_EQ(TextAt(readyText), "5");
-    Ready(5);
-    Seconds(21);
-    EXPECT_TRUE(Playing("clockSound"));
-    ASSERT_TRUE(Tap(std::string(kGame) + "topMenu/top/left/btnCloseR"));
-    Seconds(0.4);
-    ASSERT_TRUE(ExitGameWindow::inst()->isShowing);
-    ASSERT_TRUE(Tap("exitgamewindow/btns/btnClose"));
+    // The winner window's close: the play window slides out, both panels show again.
+    ASSERT_TRUE(Tap("chesscommonwinwindow/topMenu/top/btnCloseR"));
     Seconds(0.8);
-    EXPECT_FALSE(Playing("clockSound"));
     EXPECT_FALSE(Shown(kGame));
     EXPECT_TRUE(Shown(kInfo));
     EXPECT_TRUE(Shown(kSetup));
-    EXPECT_EQ(TasksCounted(), counted + 1);
 
     // 7. Both panels closed: the roster saved with the first game's ranks and times.
     ASSERT_TRUE(Tap(std::string(kInfo) + "top/btnBack"));
@@ -235,6 +223,48 @@ TEST_F(PartySceneTest, ThreeTeamsPlayToTheWinnerThenAReplayIsLeftMidTurn) {
     EXPECT_EQ(saved->list[0]->rank, 2);
     EXPECT_EQ(saved->list[0]->milsec, 30000);
     EXPECT_EQ(saved->list[1]->rank, 3);
+}
+
+TEST_F(PartySceneTest, AReplayStartsFromNothingAndLeavingItCountsNothing) {
+    // One team saved before, the rules seen: a game is one turn.
+    engine::Prefs::SetString("YouDoIGuest", R"({"list":[{"name":"Owls","spName":"head2_5"}]})");
+    engine::Prefs::SetInt("YOU_DO_I_GUEST_GUIDE9", 1);
+    OpenFromHub();
+    ASSERT_TRUE(Tap(std::string(kSetup) + "center/btnStart"));
+    Seconds(0.5);
+    StartGame(0);
+    const std::string readyText = std::string(kGame) + "readyLayout/Image/txtCutDownReady";
+    Ready(5);
+    Play(2, 0);
+    Seconds(31);
+    const int counted = TasksCounted();
+    ASSERT_TRUE(Tap(std::string(kGame) + "scoreLayout/btnNextPlayer"));
+    Seconds(1.0);
+    ASSERT_TRUE(Shown("chesscommonwinwindow"));
+    EXPECT_EQ(TasksCounted(), counted + 1);
+    const auto& teams = SetPlayerDatasNoSex::inst().datas;
+    EXPECT_EQ(teams[0]->score, 2);
+
+    // 6. Replay: scores from 0 and a 5 s ready again; closed in its first turn and left through the quit
+    // question (the clock sound's end on leaving mid-turn is in PartyTurnTest).
+    ASSERT_TRUE(Tap("chesscommonwinwindow/btnStart"));
+    Seconds(0.2);
+    for (const auto& t : teams) EXPECT_EQ(t->score, 0);
+    EXPECT_EQ(TextAt(readyText), "5");
+    Ready(5);
+    Seconds(1);
+    ASSERT_TRUE(Tap(std::string(kGame) + "topMenu/top/left/btnCloseR"));
+    Seconds(0.4);
+    ASSERT_TRUE(ExitGameWindow::inst()->isShowing);
+    ASSERT_TRUE(Tap("exitgamewindow/btns/btnClose"));
+    Seconds(0.8);
+    EXPECT_FALSE(Playing("clockSound"));
+    EXPECT_FALSE(Shown(kGame));
+    EXPECT_TRUE(Shown(kInfo));
+    EXPECT_TRUE(Shown(kSetup));
+    EXPECT_EQ(TasksCounted(), counted + 1);
+    EXPECT_EQ(SetPlayerDatasNoSex::inst().datas[0]->milsec, 30000);
+
 }
 
 }  // namespace

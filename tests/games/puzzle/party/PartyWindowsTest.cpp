@@ -11,6 +11,7 @@
 #include "games/puzzle/party/SetPlayerDatasNoSex.h"
 #include "games/puzzle/party/SetPlayerPartyGamePanel.h"
 #include "games/puzzle/party/YouDoIGuestWindow.h"
+#include "hub/windows/ExitGameWindow.h"
 #include "hub/slots/HubSlots.h"
 #include "tests/games/puzzle/party/PartyFixture.h"
 #include "ui/message/MessageTip.h"
@@ -212,6 +213,20 @@ TEST_F(PartyTurnTest, ARankingOpenAtTimeOutClosesAndTheScoreShows) {
     EXPECT_FALSE(Shown(kRank));
     EXPECT_TRUE(Shown(std::string(kGame) + "scoreLayout"));
     EXPECT_EQ(SetPlayerDatasNoSex::inst().datas[0]->milsec, 60000);
+}
+
+TEST_F(PartyTurnTest, LeavingMidTurnStopsTheClockSoundAndCountsNothing) {
+    PlayDeck(40);
+    Seconds(51);
+    ASSERT_TRUE(Playing("clockSound"));
+    ASSERT_TRUE(Tap(std::string(kGame) + "topMenu/top/left/btnCloseR"));
+    Seconds(0.4);
+    ASSERT_TRUE(ExitGameWindow::inst()->isShowing);
+    ASSERT_TRUE(Tap("exitgamewindow/btns/btnClose"));
+    Seconds(0.8);
+    EXPECT_FALSE(Playing("clockSound"));
+    EXPECT_FALSE(Shown(kGame));
+    EXPECT_EQ(SetPlayerDatasNoSex::inst().datas[0]->milsec, 0);
 }
 
 }  // namespace
