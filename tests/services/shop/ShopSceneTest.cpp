@@ -18,6 +18,7 @@
 #include "services/shop/ShopWindow.h"
 #include "tests/services/ads/EntryAdsFixture.h"
 #include "tests/services/shop/ShopFixture.h"
+#include "ui/transition/WindowDirSetMgr.h"
 
 namespace {
 
