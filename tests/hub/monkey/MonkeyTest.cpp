@@ -22,16 +22,23 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/economy/MoneyManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/testing/TempDir.h"
 #include "hub/book/TavoBookMgr.h"
 #include "hub/catalogue/OtherGameMgr.h"
+#include "hub/catalogue/OtherGameMgr.h"
 #include "hub/home/MainPanel.h"
+#include "hub/levels/CommonLvlLists.h"
 #include "hub/morefun/MoreFunWindow.h"
+#include "hub/morefun/MoreFunWindow.h"
+#include "services/house/MoreGameWindow.h"
 #include "tests/hub/AsMain.h"
 #include "tests/hub/HubFixture.h"
 #include "tests/hub/monkey/Monkey.h"
@@ -48,6 +55,49 @@ constexpr int kFramesPerSecond = 60;
 constexpr long kEscapeEvery = 2L * 60 * kFramesPerSecond;
 constexpr double kLongestBlock = 2.0;
 constexpr double kLongestFrame = 5.0;
+
+// How a child gets to a window random input seldom brings up: from home, the hub's row for the game (or the
+// group), as its tap does, then buttons inside by path under UIEngine/windows/. A path ending in '/' taps the
+// first list item under it. A level list opened on the way is entered at its first level.
+struct Detour {
+    std::string_view window;  // skipped once this has been on top
+    OtherGameType game = OtherGameType::NONE;
+    OtherGameGroupType group = OtherGameGroupType::NONE;
+    std::vector<std::string_view> taps;
+};
+
+const std::vector<Detour>& Detours() {
+    using T = OtherGameType;
+    static const std::vector<Detour> kDetours = {
+        {"CatchDollWindow", T::DollCatcher, {}, {}},
+        {"DollCollectionWindow", T::DollCatcher, {}, {"catchdollwindow/top2/topPar/btnBg"}},
+        {"DollHeadSelectWindow", T::DollCatcher, {}, {"catchdollwindow/top2/topPar/btnHead"}},
+        {"AnimalChessWindow", T::AnimalChess, {}, {"chessplayerselectwindow/btnStart"}},
+        {"SnakeChessWindow", T::SnakeChess, {}, {"chessplayerselectwindow/btnStart",
+                                                 "chessmapselectwindow/mapSelectCom/btnConfirm"}},
+        {"LudoChessWindow", T::FlyChess, {}, {"chessplayerselectwindow/btnStart",
+                                              "chessmapselectwindow/mapSelectCom/btnConfirm"}},
+        {"SharpChessWindow", T::SharpChess, {}, {"chessplayerselectwindow/btnStart"}},
+        {"OtherGamePanel", T::Weight, {}, {}},
+        {"SudokuWindow", T::Sudoku, {}, {}},
+        {"SchultCubeWindow", T::SchultCube, {}, {}},
+        {"KidFindGameEasyWindow", T::FindSame, {}, {}},
+        {"KidMemoryGameWindow", T::Memory, {}, {}},
+        {"KidMatchWindow", T::Match, {}, {}},
+        {"DragLineWindow", T::DragLine, {}, {}},
+        {"YouDoIGuestWindow", T::YouDoIGuest, {}, {"setplayerpartygamepanel/center/btnStart",
+                                                   "infopartygamepanel/bottom/btnStart"}},
+        {"EnglishCollectionWindow", {}, OtherGameGroupType::EnglishGameGroup, {"englishgamegroupwindow/btnCollection"}},
+        {"EnglishReviewWindow", {}, OtherGameGroupType::EnglishGameGroup, {"englishgamegroupwindow/btnVirus"}},
+        {"AlphabetDrawWindow", T::WriteUnit, {}, {"alphabetselectwindow/"}},
+        {"AlphabetSelectGroupWindow", T::ListenUnit, {}, {}},
+        {"EnglishWordSelectWindow", T::LearnWord, {}, {}},
+        {"EnglishWordGuestWindow", T::GuestWord, {}, {"englishwordselectwindow/"}},
+        {"OGUnitDrawWindow", T::WriteNumber, {}, {"numberselectwindow/"}},
+        {"MoreGameWindow", {}, {}, {}},
+    };
+    return kDetours;
+}
 
 long EnvOr(const char* name, long fallback) {
     const char* value = std::getenv(name);
@@ -243,6 +293,55 @@ private:
         StepSeconds(1.0);
     }
 
+    const Detour* NextDetour() {
+        for (const Detour& detour : Detours())
+            if (!seen_.contains(std::string(detour.window)) && !tried_.contains(detour.window)) return &detour;
+        return nullptr;
+    }
+
+    // From home, as a child gets there; the monkey goes on from wherever it ends.
+    void TakeDetour(const Detour& detour) {
+        tried_.insert(detour.window);
+        monkey_.Note(engine::Concat("detour to ", detour.window));
+        if (detour.window == "MoreGameWindow") {
+            // The house-advert button opens it once a grown-up answers the gate.
+            if (MoreGameWindow* window = MoreGameWindow::inst()) window->Show();
+            StepSeconds(1.0);
+            return;
+        }
+        MoreFunWindow::inst()->SetDataAndShow("");
+        StepSeconds(0.5);
+        auto& games = OtherGameMgr::inst();
+        if (detour.group != OtherGameGroupType::NONE) {
+            games.JumpGameGroup(detour.group, OtherGameMgr::OtherGameEntry::OGEntry_MoreFunGroup);
+            StepSeconds(1.0);
+        }
+        if (detour.game != OtherGameType::NONE) {
+            games.JumpGame(detour.game, 0, OtherGameMgr::OtherGameEntry::OGEntry_MoreFunGroup);
+            StepSeconds(1.0);
+            if (CommonLvlLists::HasList(detour.game)) DetourTap("commonlvlwindow/list/content/item0");
+        }
+        for (std::string_view tap : detour.taps) DetourTap(tap);
+    }
+    void DetourTap(std::string_view path) {
+        std::string full = engine::Concat("UIEngine/windows/", path);
+        if (full.ends_with('/')) {
+            const auto targets = Monkey::Reachable(*harness_);
+            const auto under = std::find_if(targets.begin(), targets.end(), [&](engine::GameObject* go) {
+                const std::string at = go->transform()->GetPath();
+                return at.find(full) != std::string::npos && at.find("ontent/") != std::string::npos;
+            });
+            if (under == targets.end()) {
+                monkey_.Note("detour: nothing to tap under " + full);
+                return;
+            }
+            full = (*under)->transform()->GetPath();
+        }
+        monkey_.Note("detour: tap " + full);
+        engine::testing::UiDriver(*harness_).Tap(full);
+        StepSeconds(1.0);
+    }
+
     void Fail(const std::string& why) {
         if (!failure_.empty()) return;
         failure_ = engine::Concat("seed ", seed_, ", frame ", frame_, ": ", why);
@@ -260,6 +359,7 @@ private:
     int blocked_ = 0;
     int hook_ = 0;
     std::set<std::string> seen_;
+    std::set<std::string_view> tried_;
     std::vector<int> pages_;
     std::set<OtherGameType> games_;
     std::string failure_;
