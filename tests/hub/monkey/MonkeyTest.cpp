@@ -2,9 +2,10 @@
 // and a fresh data folder holding 300 diamonds. Yes on the quit question ends the app; the next start goes
 // on with the same folder. Every 2 virtual minutes, and at the end, the way home must work: the right-hand
 // button of any box, a 2 s hold on a child lock, then up to 15 back keys a second apart leave the home
-// screen on top with no box and no slide blocker; after the first such check that finds the claw machine not
-// yet on top, the monkey is taken there (DetourToUnseenWindows). Every restart keeps the pages owned and the games
-// unlocked before it.
+// screen on top with no box and no slide blocker. Games random input seldom reaches are on a table of detours
+// (Detours()): each check then takes the monkey into the next one whose window it has not yet seen and leaves it
+// playing there; before the last check a brief sweep opens each one still unseen and goes home. Every restart
+// keeps the pages owned and the games unlocked before it.
 //
 // It fails on a crash or sanitizer report, an error logged that is not in allowed_errors.txt, the slide
 // blocker up for more than 2 s, a frame taking more than 5 s of wall time, a failed way home, or a seed that
@@ -33,10 +34,8 @@
 #include "engine/testing/TempDir.h"
 #include "hub/book/TavoBookMgr.h"
 #include "hub/catalogue/OtherGameMgr.h"
-#include "hub/catalogue/OtherGameMgr.h"
 #include "hub/home/MainPanel.h"
 #include "hub/levels/CommonLvlLists.h"
-#include "hub/morefun/MoreFunWindow.h"
 #include "hub/morefun/MoreFunWindow.h"
 #include "services/house/MoreGameWindow.h"
 #include "tests/hub/AsMain.h"
@@ -55,6 +54,7 @@ constexpr int kFramesPerSecond = 60;
 constexpr long kEscapeEvery = 2L * 60 * kFramesPerSecond;
 constexpr double kLongestBlock = 2.0;
 constexpr double kLongestFrame = 5.0;
+constexpr double kDetourStep = 0.5;
 
 // How a child gets to a window random input seldom brings up: from home, the hub's row for the game (or the
 // group), as its tap does, then buttons inside by path under UIEngine/windows/. A path ending in '/' taps the
@@ -73,10 +73,14 @@ const std::vector<Detour>& Detours() {
         {"DollCollectionWindow", T::DollCatcher, {}, {"catchdollwindow/top2/topPar/btnBg"}},
         {"DollHeadSelectWindow", T::DollCatcher, {}, {"catchdollwindow/top2/topPar/btnHead"}},
         {"AnimalChessWindow", T::AnimalChess, {}, {"chessplayerselectwindow/btnStart"}},
-        {"SnakeChessWindow", T::SnakeChess, {}, {"chessplayerselectwindow/btnStart",
-                                                 "chessmapselectwindow/mapSelectCom/btnConfirm"}},
-        {"LudoChessWindow", T::FlyChess, {}, {"chessplayerselectwindow/btnStart",
-                                              "chessmapselectwindow/mapSelectCom/btnConfirm"}},
+        {"SnakeChessWindow",
+         T::SnakeChess,
+         {},
+         {"chessplayerselectwindow/btnStart", "chessmapselectwindow/mapSelectCom/btnConfirm"}},
+        {"LudoChessWindow",
+         T::FlyChess,
+         {},
+         {"chessplayerselectwindow/btnStart", "chessmapselectwindow/mapSelectCom/btnConfirm"}},
         {"SharpChessWindow", T::SharpChess, {}, {"chessplayerselectwindow/btnStart"}},
         {"OtherGamePanel", T::Weight, {}, {}},
         {"SudokuWindow", T::Sudoku, {}, {}},
@@ -85,8 +89,11 @@ const std::vector<Detour>& Detours() {
         {"KidMemoryGameWindow", T::Memory, {}, {}},
         {"KidMatchWindow", T::Match, {}, {}},
         {"DragLineWindow", T::DragLine, {}, {}},
-        {"YouDoIGuestWindow", T::YouDoIGuest, {}, {"setplayerpartygamepanel/center/btnStart",
-                                                   "infopartygamepanel/bottom/btnStart"}},
+        {"LinkNumberWindow", T::LinkLine, {}, {}},
+        {"YouDoIGuestWindow",
+         T::YouDoIGuest,
+         {},
+         {"setplayerpartygamepanel/center/btnStart", "infopartygamepanel/bottom/btnStart"}},
         {"EnglishCollectionWindow", {}, OtherGameGroupType::EnglishGameGroup, {"englishgamegroupwindow/btnCollection"}},
         {"EnglishReviewWindow", {}, OtherGameGroupType::EnglishGameGroup, {"englishgamegroupwindow/btnVirus"}},
         {"AlphabetDrawWindow", T::WriteUnit, {}, {"alphabetselectwindow/"}},
@@ -117,11 +124,13 @@ MonkeyRun* gRun = nullptr;
 
 class MonkeyRun {
 public:
-    MonkeyRun(std::uint32_t seed, long frames) : seed_(seed), frames_(frames), monkey_(seed), allowed_(AllowedErrors()) {
+    MonkeyRun(std::uint32_t seed, long frames)
+        : seed_(seed), frames_(frames), monkey_(seed), allowed_(AllowedErrors()) {
         gRun = this;
-        if (__sanitizer_set_death_callback) __sanitizer_set_death_callback([] {
-            if (gRun) gRun->Report("the process is dying (sanitizer report above)");
-        });
+        if (__sanitizer_set_death_callback)
+            __sanitizer_set_death_callback([] {
+                if (gRun) gRun->Report("the process is dying (sanitizer report above)");
+            });
         hook_ = engine::AddLogHook([this](std::string_view message, std::string_view, engine::LogType type) {
             if (type == engine::LogType::Log || type == engine::LogType::Warning) return;
             for (const auto& line : allowed_)
@@ -149,8 +158,12 @@ public:
             StepChecked();
             if (frame_ > 0 && frame_ % kEscapeEvery == 0) {
                 Escape();
-                DetourToUnseenWindows();
+                if (const Detour* next = NextDetour(); next && failure_.empty()) TakeDetour(*next);
             }
+        }
+        for (const Detour* next = NextDetour(); next && failure_.empty(); next = NextDetour()) {
+            TakeDetour(*next);
+            Escape();
         }
         if (failure_.empty()) Escape();
         if (failure_.empty()) {
@@ -204,7 +217,8 @@ private:
                 Fail(engine::Concat("page ", id, " was lost over a restart"));
         const auto games = UnlockedGames();
         for (OtherGameType type : games_)
-            if (!games.contains(type)) Fail(engine::Concat(OtherGameTypeName(type), "'s unlock was lost over a restart"));
+            if (!games.contains(type))
+                Fail(engine::Concat(OtherGameTypeName(type), "'s unlock was lost over a restart"));
     }
 
     static std::set<OtherGameType> UnlockedGames() {
@@ -267,32 +281,6 @@ private:
         if (failure_.empty()) Fail("15 back keys did not lead home");
     }
 
-    // The claw machine's row is the last of a scrolled list and behind an unlock, so random input seldom gets
-    // there: when an escape check finds the machine not yet on top, the monkey is taken there from home through
-    // the hub and its casual group, as the row takes a child once unlocked, opens the collection and the claw
-    // heads by their buttons (a back key after each) and goes on from the machine.
-    void DetourToUnseenWindows() {
-        if (seen_.contains("CatchDollWindow") || !failure_.empty()) return;
-        monkey_.Note("detour: the hub, its casual group and the claw machine's row");
-        MoreFunWindow::inst()->SetDataAndShow("");
-        StepSeconds(1.0);
-        DetourTap("UIEngine/windows/morefunwindow/tw/bg/groups/group4");
-        OtherGameMgr::inst().JumpGame(OtherGameType::DollCatcher, 0,
-                                      OtherGameMgr::OtherGameEntry::OGEntry_MoreFunGroup);
-        StepSeconds(1.5);
-        for (const char* button : {"btnBg", "btnHead"}) {
-            DetourTap(engine::Concat("UIEngine/windows/catchdollwindow/top2/topPar/", button));
-            monkey_.Note("detour: back");
-            engine::testing::UiDriver(*harness_).PressEscape();
-            StepSeconds(1.0);
-        }
-    }
-    void DetourTap(const std::string& path) {
-        monkey_.Note("detour: tap " + path);
-        engine::testing::UiDriver(*harness_).Tap(path);
-        StepSeconds(1.0);
-    }
-
     const Detour* NextDetour() {
         for (const Detour& detour : Detours())
             if (!seen_.contains(std::string(detour.window)) && !tried_.contains(detour.window)) return &detour;
@@ -306,7 +294,7 @@ private:
         if (detour.window == "MoreGameWindow") {
             // The house-advert button opens it once a grown-up answers the gate.
             if (MoreGameWindow* window = MoreGameWindow::inst()) window->Show();
-            StepSeconds(1.0);
+            StepSeconds(kDetourStep);
             return;
         }
         MoreFunWindow::inst()->SetDataAndShow("");
@@ -314,11 +302,11 @@ private:
         auto& games = OtherGameMgr::inst();
         if (detour.group != OtherGameGroupType::NONE) {
             games.JumpGameGroup(detour.group, OtherGameMgr::OtherGameEntry::OGEntry_MoreFunGroup);
-            StepSeconds(1.0);
+            StepSeconds(kDetourStep);
         }
         if (detour.game != OtherGameType::NONE) {
             games.JumpGame(detour.game, 0, OtherGameMgr::OtherGameEntry::OGEntry_MoreFunGroup);
-            StepSeconds(1.0);
+            StepSeconds(kDetourStep);
             if (CommonLvlLists::HasList(detour.game)) DetourTap("commonlvlwindow/list/content/item0");
         }
         for (std::string_view tap : detour.taps) DetourTap(tap);
@@ -339,7 +327,7 @@ private:
         }
         monkey_.Note("detour: tap " + full);
         engine::testing::UiDriver(*harness_).Tap(full);
-        StepSeconds(1.0);
+        StepSeconds(kDetourStep);
     }
 
     void Fail(const std::string& why) {
