@@ -161,11 +161,11 @@ public:
                 if (const Detour* next = NextDetour(); next && failure_.empty()) TakeDetour(*next);
             }
         }
+        if (failure_.empty()) Escape();
         for (const Detour* next = NextDetour(); next && failure_.empty(); next = NextDetour()) {
             TakeDetour(*next);
             Escape();
         }
-        if (failure_.empty()) Escape();
         if (failure_.empty()) {
             for (std::string_view window : kMonkeyWindows)
                 if (!seen_.contains(std::string(window))) Fail(engine::Concat(window, " never came to the top"));
@@ -298,7 +298,7 @@ private:
             return;
         }
         MoreFunWindow::inst()->SetDataAndShow("");
-        StepSeconds(0.5);
+        StepSeconds(kDetourStep);
         auto& games = OtherGameMgr::inst();
         if (detour.group != OtherGameGroupType::NONE) {
             games.JumpGameGroup(detour.group, OtherGameMgr::OtherGameEntry::OGEntry_MoreFunGroup);
@@ -306,7 +306,7 @@ private:
         }
         if (detour.game != OtherGameType::NONE) {
             games.JumpGame(detour.game, 0, OtherGameMgr::OtherGameEntry::OGEntry_MoreFunGroup);
-            StepSeconds(kDetourStep);
+            StepSeconds(2 * kDetourStep);
             if (CommonLvlLists::HasList(detour.game)) DetourTap("commonlvlwindow/list/content/item0");
         }
         for (std::string_view tap : detour.taps) DetourTap(tap);
@@ -325,8 +325,8 @@ private:
             }
             full = (*under)->transform()->GetPath();
         }
-        monkey_.Note("detour: tap " + full);
-        engine::testing::UiDriver(*harness_).Tap(full);
+        const bool tapped = engine::testing::UiDriver(*harness_).Tap(full);
+        monkey_.Note((tapped ? "detour: tap " : "detour: not there: ") + full);
         StepSeconds(kDetourStep);
     }
 
