@@ -311,23 +311,30 @@ private:
         }
         for (std::string_view tap : detour.taps) DetourTap(tap);
     }
+    // Taps only what a finger there would hit (an advert may be up over it): waits a second for it once.
     void DetourTap(std::string_view path) {
-        std::string full = engine::Concat("UIEngine/windows/", path);
-        if (full.ends_with('/')) {
-            const auto targets = Monkey::Reachable(*harness_);
-            const auto under = std::find_if(targets.begin(), targets.end(), [&](engine::GameObject* go) {
-                const std::string at = go->transform()->GetPath();
-                return at.find(full) != std::string::npos && at.find("ontent/") != std::string::npos;
-            });
-            if (under == targets.end()) {
-                monkey_.Note("detour: nothing to tap under " + full);
+        const std::string wanted = engine::Concat("UIEngine/windows/", path);
+        for (int tries = 0; tries < 2 && failure_.empty(); ++tries) {
+            if (const std::string at = DetourTarget(wanted); !at.empty()) {
+                monkey_.Note("detour: tap " + at);
+                engine::testing::UiDriver(*harness_).Tap(at);
+                StepSeconds(kDetourStep);
                 return;
             }
-            full = (*under)->transform()->GetPath();
+            StepSeconds(1.0);
         }
-        const bool tapped = engine::testing::UiDriver(*harness_).Tap(full);
-        monkey_.Note((tapped ? "detour: tap " : "detour: not there: ") + full);
-        StepSeconds(kDetourStep);
+        monkey_.Note("detour: nothing to tap at " + wanted);
+    }
+    // The path of the reachable object at wanted, or of the first list item under it when wanted ends in '/'.
+    std::string DetourTarget(const std::string& wanted) {
+        const bool underList = wanted.ends_with('/');
+        for (engine::GameObject* go : Monkey::Reachable(*harness_)) {
+            const std::string at = go->transform()->GetPath();
+            if (underList ? at.find(wanted) != std::string::npos && at.find("ontent/") != std::string::npos
+                          : at.ends_with(wanted))
+                return at;
+        }
+        return {};
     }
 
     void Fail(const std::string& why) {
