@@ -37,6 +37,7 @@
 #include "hub/home/MainPanel.h"
 #include "hub/levels/CommonLvlLists.h"
 #include "hub/morefun/MoreFunWindow.h"
+#include "services/gate/ParentGate.h"
 #include "services/house/MoreGameWindow.h"
 #include "tests/hub/AsMain.h"
 #include "tests/hub/HubFixture.h"
@@ -101,6 +102,9 @@ const std::vector<Detour>& Detours() {
         {"EnglishWordSelectWindow", T::LearnWord, {}, {}},
         {"EnglishWordGuestWindow", T::GuestWord, {}, {"englishwordselectwindow/"}},
         {"OGUnitDrawWindow", T::WriteNumber, {}, {"numberselectwindow/"}},
+        {"CommonGameGroupWindow", {}, OtherGameGroupType::MathGameGroup, {}},
+        {"ShopWindow", {}, OtherGameGroupType::MathGameGroup, {"commongamegroupwindow/money/diamond/btnAddMoney"}},
+        {"ParentCenterEnterWindow", {}, {}, {}},
         {"MoreGameWindow", {}, {}, {}},
     };
     return kDetours;
@@ -291,8 +295,13 @@ private:
     void TakeDetour(const Detour& detour) {
         tried_.insert(detour.window);
         monkey_.Note(engine::Concat("detour to ", detour.window));
+        // The house-advert button puts up the gate, then opens the adverts once a grown-up answers it.
+        if (detour.window == "ParentCenterEnterWindow") {
+            ParentGate::Guard([] {});
+            StepSeconds(kDetourStep);
+            return;
+        }
         if (detour.window == "MoreGameWindow") {
-            // The house-advert button opens it once a grown-up answers the gate.
             if (MoreGameWindow* window = MoreGameWindow::inst()) window->Show();
             StepSeconds(kDetourStep);
             return;

@@ -19,19 +19,13 @@ inline constexpr std::string_view kMonkeyWindows[] = {
     "CommonGameGroupWindow",      // a group's game list
     "CommonLvlWindow",            // a game's difficulty list
     "ChessPlayerSelectWindow",    // the board games' seat set-up
-    "AnimalChessWindow",          // animal chess
     "LudoChessWindow",            // the ludo board
     "SnakeChessWindow",           // snakes and ladders
     "SharpChessWindow",           // the sharp chess
     "OtherGamePanel",             // the math host
     "SetPlayerPartyGamePanel",    // the party game's teams
-    "InfoPartyGamePanel",         // its round set-up
-    "YouDoIGuestWindow",          // the party game
     "SudokuWindow",               // the sudoku
     "SchultCubeWindow",           // the Schulte grid
-    "KidFindGameEasyWindow",      // the pairs
-    "KidMemoryGameWindow",        // the memory game
-    "KidMatchWindow",             // the match game
     "LinkNumberWindow",           // the dots
     "DragLineWindow",             // the drag-line
     "EnglishGameGroupWindow",     // the English hub
@@ -39,10 +33,5 @@ inline constexpr std::string_view kMonkeyWindows[] = {
     "AlphabetSelectGroupWindow",  // its letter groups
     "EnglishWordSelectWindow",    // its word groups
     "NumberSelectWindow",         // its numbers
-    "AlphabetDrawWindow",         // letter writing
-    "OGUnitDrawWindow",           // number writing
-    "EnglishWordGuestWindow",     // word guessing
-    "EnglishReviewWindow",        // the review
-    "EnglishCollectionWindow",    // the word collection
     "MoreGameWindow",             // the house adverts
 };
