@@ -2,9 +2,10 @@
 // and a fresh data folder holding 300 diamonds. Yes on the quit question ends the app; the next start goes
 // on with the same folder. Every 2 virtual minutes, and at the end, the way home must work: the right-hand
 // button of any box, a 2 s hold on a child lock, then up to 15 back keys a second apart leave the home
-// screen on top with no box and no slide blocker; after the first such check that finds the claw machine not
-// yet on top, the monkey is taken there (DetourToUnseenWindows). Every restart keeps the pages owned and the games
-// unlocked before it.
+// screen on top with no box and no slide blocker. Games random input seldom reaches are on a table of detours
+// (Detours()): each check then takes the monkey into the next one whose window it has not yet seen and leaves it
+// playing there; before the last check a brief sweep opens each one still unseen and goes home. Every restart
+// keeps the pages owned and the games unlocked before it.
 //
 // It fails on a crash or sanitizer report, an error logged that is not in allowed_errors.txt, the slide
 // blocker up for more than 2 s, a frame taking more than 5 s of wall time, a failed way home, or a seed that
@@ -22,16 +23,22 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/economy/MoneyManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/testing/TempDir.h"
 #include "hub/book/TavoBookMgr.h"
 #include "hub/catalogue/OtherGameMgr.h"
 #include "hub/home/MainPanel.h"
+#include "hub/levels/CommonLvlLists.h"
 #include "hub/morefun/MoreFunWindow.h"
+#include "services/gate/ParentGate.h"
+#include "services/house/MoreGameWindow.h"
 #include "tests/hub/AsMain.h"
 #include "tests/hub/HubFixture.h"
 #include "tests/hub/monkey/Monkey.h"
@@ -48,6 +55,60 @@ constexpr int kFramesPerSecond = 60;
 constexpr long kEscapeEvery = 2L * 60 * kFramesPerSecond;
 constexpr double kLongestBlock = 2.0;
 constexpr double kLongestFrame = 5.0;
+constexpr double kDetourStep = 0.5;
+
+// How a child gets to a window random input seldom brings up: from home, the hub's row for the game (or the
+// group), as its tap does, then buttons inside by path under UIEngine/windows/. A path ending in '/' taps the
+// first list item under it. A level list opened on the way is entered at its first level.
+struct Detour {
+    std::string_view window;  // skipped once this has been on top
+    OtherGameType game = OtherGameType::NONE;
+    OtherGameGroupType group = OtherGameGroupType::NONE;
+    std::vector<std::string_view> taps;
+};
+
+const std::vector<Detour>& Detours() {
+    using T = OtherGameType;
+    static const std::vector<Detour> kDetours = {
+        {"CatchDollWindow", T::DollCatcher, {}, {}},
+        {"DollCollectionWindow", T::DollCatcher, {}, {"catchdollwindow/top2/topPar/btnBg"}},
+        {"DollHeadSelectWindow", T::DollCatcher, {}, {"catchdollwindow/top2/topPar/btnHead"}},
+        {"AnimalChessWindow", T::AnimalChess, {}, {"chessplayerselectwindow/btnStart"}},
+        {"SnakeChessWindow",
+         T::SnakeChess,
+         {},
+         {"chessplayerselectwindow/btnStart", "chessmapselectwindow/mapSelectCom/btnConfirm"}},
+        {"LudoChessWindow",
+         T::FlyChess,
+         {},
+         {"chessplayerselectwindow/btnStart", "chessmapselectwindow/mapSelectCom/btnConfirm"}},
+        {"SharpChessWindow", T::SharpChess, {}, {"chessplayerselectwindow/btnStart"}},
+        {"OtherGamePanel", T::Weight, {}, {}},
+        {"SudokuWindow", T::Sudoku, {}, {}},
+        {"SchultCubeWindow", T::SchultCube, {}, {}},
+        {"KidFindGameEasyWindow", T::FindSame, {}, {}},
+        {"KidMemoryGameWindow", T::Memory, {}, {}},
+        {"KidMatchWindow", T::Match, {}, {}},
+        {"DragLineWindow", T::DragLine, {}, {}},
+        {"LinkNumberWindow", T::LinkLine, {}, {}},
+        {"YouDoIGuestWindow",
+         T::YouDoIGuest,
+         {},
+         {"setplayerpartygamepanel/center/btnStart", "infopartygamepanel/bottom/btnStart"}},
+        {"EnglishCollectionWindow", {}, OtherGameGroupType::EnglishGameGroup, {"englishgamegroupwindow/btnCollection"}},
+        {"EnglishReviewWindow", {}, OtherGameGroupType::EnglishGameGroup, {"englishgamegroupwindow/btnVirus"}},
+        {"AlphabetDrawWindow", T::WriteUnit, {}, {"alphabetselectwindow/"}},
+        {"AlphabetSelectGroupWindow", T::ListenUnit, {}, {}},
+        {"EnglishWordSelectWindow", T::LearnWord, {}, {}},
+        {"EnglishWordGuestWindow", T::GuestWord, {}, {"englishwordselectwindow/"}},
+        {"OGUnitDrawWindow", T::WriteNumber, {}, {"numberselectwindow/"}},
+        {"CommonGameGroupWindow", {}, OtherGameGroupType::MathGameGroup, {}},
+        {"ShopWindow", {}, OtherGameGroupType::MathGameGroup, {"commongamegroupwindow/money/diamond/btnAddMoney"}},
+        {"ParentCenterEnterWindow", {}, {}, {}},
+        {"MoreGameWindow", {}, {}, {}},
+    };
+    return kDetours;
+}
 
 long EnvOr(const char* name, long fallback) {
     const char* value = std::getenv(name);
@@ -67,11 +128,13 @@ MonkeyRun* gRun = nullptr;
 
 class MonkeyRun {
 public:
-    MonkeyRun(std::uint32_t seed, long frames) : seed_(seed), frames_(frames), monkey_(seed), allowed_(AllowedErrors()) {
+    MonkeyRun(std::uint32_t seed, long frames)
+        : seed_(seed), frames_(frames), monkey_(seed), allowed_(AllowedErrors()) {
         gRun = this;
-        if (__sanitizer_set_death_callback) __sanitizer_set_death_callback([] {
-            if (gRun) gRun->Report("the process is dying (sanitizer report above)");
-        });
+        if (__sanitizer_set_death_callback)
+            __sanitizer_set_death_callback([] {
+                if (gRun) gRun->Report("the process is dying (sanitizer report above)");
+            });
         hook_ = engine::AddLogHook([this](std::string_view message, std::string_view, engine::LogType type) {
             if (type == engine::LogType::Log || type == engine::LogType::Warning) return;
             for (const auto& line : allowed_)
@@ -99,10 +162,14 @@ public:
             StepChecked();
             if (frame_ > 0 && frame_ % kEscapeEvery == 0) {
                 Escape();
-                DetourToUnseenWindows();
+                if (const Detour* next = NextDetour(); next && failure_.empty()) TakeDetour(*next);
             }
         }
         if (failure_.empty()) Escape();
+        for (const Detour* next = NextDetour(); next && failure_.empty(); next = NextDetour()) {
+            TakeDetour(*next);
+            Escape();
+        }
         if (failure_.empty()) {
             for (std::string_view window : kMonkeyWindows)
                 if (!seen_.contains(std::string(window))) Fail(engine::Concat(window, " never came to the top"));
@@ -154,7 +221,8 @@ private:
                 Fail(engine::Concat("page ", id, " was lost over a restart"));
         const auto games = UnlockedGames();
         for (OtherGameType type : games_)
-            if (!games.contains(type)) Fail(engine::Concat(OtherGameTypeName(type), "'s unlock was lost over a restart"));
+            if (!games.contains(type))
+                Fail(engine::Concat(OtherGameTypeName(type), "'s unlock was lost over a restart"));
     }
 
     static std::set<OtherGameType> UnlockedGames() {
@@ -217,30 +285,65 @@ private:
         if (failure_.empty()) Fail("15 back keys did not lead home");
     }
 
-    // The claw machine's row is the last of a scrolled list and behind an unlock, so random input seldom gets
-    // there: when an escape check finds the machine not yet on top, the monkey is taken there from home through
-    // the hub and its casual group, as the row takes a child once unlocked, opens the collection and the claw
-    // heads by their buttons (a back key after each) and goes on from the machine.
-    void DetourToUnseenWindows() {
-        if (seen_.contains("CatchDollWindow") || !failure_.empty()) return;
-        monkey_.Note("detour: the hub, its casual group and the claw machine's row");
+    const Detour* NextDetour() {
+        for (const Detour& detour : Detours())
+            if (!seen_.contains(std::string(detour.window)) && !tried_.contains(detour.window)) return &detour;
+        return nullptr;
+    }
+
+    // From home, as a child gets there; the monkey goes on from wherever it ends.
+    void TakeDetour(const Detour& detour) {
+        tried_.insert(detour.window);
+        monkey_.Note(engine::Concat("detour to ", detour.window));
+        // The house-advert button puts up the gate, then opens the adverts once a grown-up answers it.
+        if (detour.window == "ParentCenterEnterWindow") {
+            ParentGate::Guard([] {});
+            StepSeconds(kDetourStep);
+            return;
+        }
+        if (detour.window == "MoreGameWindow") {
+            if (MoreGameWindow* window = MoreGameWindow::inst()) window->Show();
+            StepSeconds(kDetourStep);
+            return;
+        }
         MoreFunWindow::inst()->SetDataAndShow("");
-        StepSeconds(1.0);
-        DetourTap("UIEngine/windows/morefunwindow/tw/bg/groups/group4");
-        OtherGameMgr::inst().JumpGame(OtherGameType::DollCatcher, 0,
-                                      OtherGameMgr::OtherGameEntry::OGEntry_MoreFunGroup);
-        StepSeconds(1.5);
-        for (const char* button : {"btnBg", "btnHead"}) {
-            DetourTap(engine::Concat("UIEngine/windows/catchdollwindow/top2/topPar/", button));
-            monkey_.Note("detour: back");
-            engine::testing::UiDriver(*harness_).PressEscape();
+        StepSeconds(kDetourStep);
+        auto& games = OtherGameMgr::inst();
+        if (detour.group != OtherGameGroupType::NONE) {
+            games.JumpGameGroup(detour.group, OtherGameMgr::OtherGameEntry::OGEntry_MoreFunGroup);
+            StepSeconds(kDetourStep);
+        }
+        if (detour.game != OtherGameType::NONE) {
+            games.JumpGame(detour.game, 0, OtherGameMgr::OtherGameEntry::OGEntry_MoreFunGroup);
+            StepSeconds(2 * kDetourStep);
+            if (CommonLvlLists::HasList(detour.game)) DetourTap("commonlvlwindow/list/content/item0");
+        }
+        for (std::string_view tap : detour.taps) DetourTap(tap);
+    }
+    // Taps only what a finger there would hit (an advert may be up over it): waits a second for it once.
+    void DetourTap(std::string_view path) {
+        const std::string wanted = engine::Concat("UIEngine/windows/", path);
+        for (int tries = 0; tries < 2 && failure_.empty(); ++tries) {
+            if (const std::string at = DetourTarget(wanted); !at.empty()) {
+                monkey_.Note("detour: tap " + at);
+                engine::testing::UiDriver(*harness_).Tap(at);
+                StepSeconds(kDetourStep);
+                return;
+            }
             StepSeconds(1.0);
         }
+        monkey_.Note("detour: nothing to tap at " + wanted);
     }
-    void DetourTap(const std::string& path) {
-        monkey_.Note("detour: tap " + path);
-        engine::testing::UiDriver(*harness_).Tap(path);
-        StepSeconds(1.0);
+    // The path of the reachable object at wanted, or of the first list item under it when wanted ends in '/'.
+    std::string DetourTarget(const std::string& wanted) {
+        const bool underList = wanted.ends_with('/');
+        for (engine::GameObject* go : Monkey::Reachable(*harness_)) {
+            const std::string at = go->transform()->GetPath();
+            if (underList ? at.find(wanted) != std::string::npos && at.find("ontent/") != std::string::npos
+                          : at.ends_with(wanted))
+                return at;
+        }
+        return {};
     }
 
     void Fail(const std::string& why) {
@@ -260,6 +363,7 @@ private:
     int blocked_ = 0;
     int hook_ = 0;
     std::set<std::string> seen_;
+    std::set<std::string_view> tried_;
     std::vector<int> pages_;
     std::set<OtherGameType> games_;
     std::string failure_;
