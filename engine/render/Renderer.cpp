@@ -314,13 +314,20 @@ bool Renderer::TryCopy(SDL_Texture* sdlTexture, const Texture* texture, const Re
 SDL_Texture* Renderer::ScaledCopy(SDL_Texture* sdlTexture, const Texture& texture, const SDL_Rect& src,
                                   const SDL_Rect& dst, const std::optional<SDL_Rect>& view) {
     if (src.w == dst.w && src.h == dst.h) return nullptr;
-    // A picture cut by the clip is stretched by SDL from the part that shows, not kept whole.
+    ScaledCopyCache::Cut cut;
     if (view && (dst.x < view->x || dst.y < view->y || dst.x + dst.w > view->x + view->w ||
-                 dst.y + dst.h > view->y + view->h))
-        return nullptr;
+                 dst.y + dst.h > view->y + view->h)) {
+        // Past the screen's edge SDL stretches it another way.
+        if (dst.x < 0 || dst.y < 0 || dst.x + dst.w > display_.width() || dst.y + dst.h > display_.height())
+            return nullptr;
+        const int x0 = std::max(dst.x, view->x), y0 = std::max(dst.y, view->y);
+        const int x1 = std::min(dst.x + dst.w, view->x + view->w), y1 = std::min(dst.y + dst.h, view->y + view->h);
+        if (x1 <= x0 || y1 <= y0) return nullptr;
+        cut = {x0 - dst.x, y0 - dst.y, x1 - x0, y1 - y0};
+    }
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
     if (SDL_GetTextureScaleMode(sdlTexture, &scaleMode) != 0 || scaleMode != SDL_ScaleModeLinear) return nullptr;
-    return scaled_.Find({sdlTexture, texture.GpuContent(sdlTexture), src.x, src.y, src.w, src.h}, dst.w, dst.h);
+    return scaled_.Find({sdlTexture, texture.GpuContent(sdlTexture), src.x, src.y, src.w, src.h}, dst.w, dst.h, cut);
 }
 
 void Renderer::BeginFrame() {

@@ -35,18 +35,18 @@ void ScaledCopyCache::BeginFrame(SDL_Renderer* renderer, std::uint64_t rendererG
     }
 }
 
-SDL_Texture* ScaledCopyCache::Find(const Source& source, int w, int h) {
+SDL_Texture* ScaledCopyCache::Find(const Source& source, int w, int h, Cut cut) {
     if (!renderer_ || !source.texture || w <= 0 || h <= 0) return nullptr;
-    auto [it, added] = entries_.try_emplace(Key{source, w, h});
+    auto [it, added] = entries_.try_emplace(Key{source, w, h, cut});
     Entry& entry = it->second;
     // Seen this frame or the one before: it holds its size, so it is worth a copy.
     const bool steady = !added && entry.lastFrame + 1 >= frame_;
     entry.lastFrame = frame_;
-    if (!entry.copy && steady) entry.copy = Make(source, w, h);
+    if (!entry.copy && steady) entry.copy = Make(source, w, h, cut);
     return entry.copy;
 }
 
-SDL_Texture* ScaledCopyCache::Make(const Source& source, int w, int h) {
+SDL_Texture* ScaledCopyCache::Make(const Source& source, int w, int h, Cut cut) {
     const std::size_t pixels = std::size_t(w) * std::size_t(h);
     if (!MakeRoom(pixels)) return nullptr;
     SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -61,9 +61,16 @@ SDL_Texture* ScaledCopyCache::Make(const Source& source, int w, int h) {
     SDL_SetTextureColorMod(source.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(source.texture, 255);
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
     const SDL_Rect src{source.x, source.y, source.w, source.h};
-    bool ok = SDL_SetRenderTarget(renderer_, copy) == 0 && SDL_RenderCopy(renderer_, source.texture, &src, nullptr) == 0;
-    ok = SDL_SetRenderTarget(renderer_, target) == 0 && ok;
+    const SDL_Rect shown{cut.x, cut.y, cut.w, cut.h};
+    bool ok = SDL_SetRenderTarget(renderer_, copy) == 0 &&
+              (cut.whole() || SDL_RenderSetClipRect(renderer_, &shown) == 0) &&
+              SDL_RenderCopy(renderer_, source.texture, &src, nullptr) == 0;
+    ok = SDL_SetRenderTarget(renderer_, target) == 0 && SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr) == 0 &&
+         ok;
     SDL_SetTextureBlendMode(source.texture, blend);
     SDL_SetTextureColorMod(source.texture, r, g, b);
     SDL_SetTextureAlphaMod(source.texture, a);

@@ -4,6 +4,8 @@
 // screen. Most pictures show at the same size frame after frame, so this keeps the stretched copy: made on
 // the second frame running a picture is drawn at one size (SDL stretches it the same way, onto a target
 // texture with blending off), then copied unscaled, which gives the same pixels for a fraction of the work.
+// A picture cut by the clip is stretched by SDL from the part that shows, so its copy is made under the same
+// clip, placed as on the screen, and keyed by it too.
 // Sizes that change every frame (a piece mid-flip) are never kept. A copy not drawn for a couple of seconds
 // of drawn frames is dropped, and the kept copies stay within a pixel budget.
 
@@ -25,6 +27,12 @@ public:
         int x = 0, y = 0, w = 0, h = 0;  // the part drawn, SDL's top-left pixels
         auto operator<=>(const Source&) const = default;
     };
+    // The part of the copy that shows (the clip, in the copy's pixels); the whole copy when it is not cut.
+    struct Cut {
+        int x = 0, y = 0, w = -1, h = -1;
+        bool whole() const { return w < 0; }
+        auto operator<=>(const Cut&) const = default;
+    };
 
     static constexpr int kKeepFrames = 120;
     static constexpr std::size_t kPixelBudget = std::size_t(8) << 20;
@@ -38,7 +46,7 @@ public:
     void BeginFrame(SDL_Renderer* renderer, std::uint64_t rendererGeneration);
     // The picture stretched to w x h, the whole texture to copy unscaled with the source's blend and
     // modulation; null while it is not worth keeping yet, or when SDL refuses (drawn the usual way then).
-    SDL_Texture* Find(const Source& source, int w, int h);
+    SDL_Texture* Find(const Source& source, int w, int h, Cut cut);
 
     std::size_t keptCopies() const;
     std::size_t keptPixels() const { return pixels_; }
@@ -47,6 +55,7 @@ private:
     struct Key {
         Source source;
         int w = 0, h = 0;
+        Cut cut;
         auto operator<=>(const Key&) const = default;
     };
     struct Entry {
@@ -54,7 +63,7 @@ private:
         std::uint64_t lastFrame = 0;
     };
 
-    SDL_Texture* Make(const Source& source, int w, int h);
+    SDL_Texture* Make(const Source& source, int w, int h, Cut cut);
     void Drop(std::map<Key, Entry>::iterator it);
     void Clear();
     // Frees room for more pixels by dropping the copies unused longest; false when it cannot.

@@ -205,7 +205,7 @@ TEST_F(RendererTest, KeptStretchedCopiesDrawWhatSdlDraws) {
     EXPECT_EQ(renderer.stats().turnedCopies, 1);
     frame();
     const auto kept = frame();
-    EXPECT_EQ(renderer.scaledCopies().keptCopies(), 4u);  // the clipped one is not kept
+    EXPECT_EQ(renderer.scaledCopies().keptCopies(), 5u);
     EXPECT_EQ(kept, stretchedEachTime);
 
     paint(60);
