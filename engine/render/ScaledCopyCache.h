@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -34,6 +35,11 @@ public:
         auto operator<=>(const Cut&) const = default;
     };
 
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;  // every pixel of the shown part opaque: copied without blending at full alpha
+    };
+
     static constexpr int kKeepFrames = 120;
     static constexpr std::size_t kPixelBudget = std::size_t(8) << 20;
 
@@ -46,7 +52,7 @@ public:
     void BeginFrame(SDL_Renderer* renderer, std::uint64_t rendererGeneration);
     // The picture stretched to w x h, the whole texture to copy unscaled with the source's blend and
     // modulation; null while it is not worth keeping yet, or when SDL refuses (drawn the usual way then).
-    SDL_Texture* Find(const Source& source, int w, int h, Cut cut);
+    Copy Find(const Source& source, int w, int h, Cut cut);
 
     std::size_t keptCopies() const;
     std::size_t keptPixels() const { return pixels_; }
@@ -60,10 +66,13 @@ private:
     };
     struct Entry {
         SDL_Texture* copy = nullptr;  // owned; null until made
+        bool opaque = false;
         std::uint64_t lastFrame = 0;
     };
 
-    SDL_Texture* Make(const Source& source, int w, int h, Cut cut);
+    SDL_Texture* Make(const Source& source, int w, int h, Cut cut, bool& opaque);
+    // Reads the part of the copy being made (the render target): true when no pixel lets anything through.
+    bool Opaque(const SDL_Rect& part) const;
     void Drop(std::map<Key, Entry>::iterator it);
     void Clear();
     // Frees room for more pixels by dropping the copies unused longest; false when it cannot.
