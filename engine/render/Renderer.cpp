@@ -299,6 +299,7 @@ bool Renderer::TryCopy(SDL_Texture* sdlTexture, const Texture* texture, const Re
         }
         if (!CropToScreen(src, dst, view, display_.width(), screenH)) return true;  // nothing shows
         if (const auto copy = ScaledCopy(sdlTexture, *texture, src, dst, view); copy.texture) {
+            if (copy.clear) return true;
             SetModulation(copy.texture, color);
             // Opaque at full alpha, blending leaves the same pixels for more work.
             SDL_SetTextureBlendMode(copy.texture, copy.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -45,17 +45,18 @@ ScaledCopyCache::Copy ScaledCopyCache::Find(const Source& source, int w, int h, 
     // Seen this frame or the one before: it holds its size, so it is worth a copy.
     const bool steady = !added && entry.lastFrame + 1 >= frame_;
     entry.lastFrame = frame_;
-    if (!entry.copy && steady) entry.copy = Make(source, w, h, cut, entry.opaque);
-    return {entry.copy, entry.opaque};
+    if (!entry.copy && steady) entry.copy = Make(source, w, h, cut, entry);
+    return {entry.copy, entry.opaque, entry.clear};
 }
 
-bool ScaledCopyCache::Opaque(const SDL_Rect& part) const {
+void ScaledCopyCache::ReadCoverage(const SDL_Rect& part, Entry& entry) const {
     std::vector<Uint32> pixels(std::size_t(part.w) * std::size_t(part.h));
-    if (SDL_RenderReadPixels(renderer_, &part, SDL_PIXELFORMAT_ARGB8888, pixels.data(), part.w * 4) != 0) return false;
-    return std::all_of(pixels.begin(), pixels.end(), [](Uint32 p) { return (p >> 24) == 0xFF; });
+    if (SDL_RenderReadPixels(renderer_, &part, SDL_PIXELFORMAT_ARGB8888, pixels.data(), part.w * 4) != 0) return;
+    entry.opaque = std::all_of(pixels.begin(), pixels.end(), [](Uint32 p) { return (p >> 24) == 0xFF; });
+    entry.clear = std::all_of(pixels.begin(), pixels.end(), [](Uint32 p) { return (p >> 24) == 0; });
 }
 
-SDL_Texture* ScaledCopyCache::Make(const Source& source, int w, int h, Cut cut, bool& opaque) {
+SDL_Texture* ScaledCopyCache::Make(const Source& source, int w, int h, Cut cut, Entry& entry) {
     const std::size_t pixels = std::size_t(w) * std::size_t(h);
     if (!MakeRoom(pixels)) return nullptr;
     SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -78,7 +79,7 @@ SDL_Texture* ScaledCopyCache::Make(const Source& source, int w, int h, Cut cut, 
     bool ok = SDL_SetRenderTarget(renderer_, copy) == 0 &&
               (cut.whole() || SDL_RenderSetClipRect(renderer_, &shown) == 0) &&
               SDL_RenderCopy(renderer_, source.texture, &src, nullptr) == 0;
-    opaque = ok && Opaque(cut.whole() ? SDL_Rect{0, 0, w, h} : shown);
+    if (ok) ReadCoverage(cut.whole() ? SDL_Rect{0, 0, w, h} : shown, entry);
     ok = SDL_SetRenderTarget(renderer_, target) == 0 && SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr) == 0 &&
          ok;
     SDL_SetTextureBlendMode(source.texture, blend);

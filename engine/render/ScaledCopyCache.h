@@ -38,6 +38,7 @@ public:
     struct Copy {
         SDL_Texture* texture = nullptr;
         bool opaque = false;  // every pixel of the shown part opaque: copied without blending at full alpha
+        bool clear = false;   // every pixel of the shown part fully transparent: nothing to copy
     };
 
     static constexpr int kKeepFrames = 120;
@@ -66,13 +67,13 @@ private:
     };
     struct Entry {
         SDL_Texture* copy = nullptr;  // owned; null until made
-        bool opaque = false;
+        bool opaque = false, clear = false;
         std::uint64_t lastFrame = 0;
     };
 
-    SDL_Texture* Make(const Source& source, int w, int h, Cut cut, bool& opaque);
-    // Reads the part of the copy being made (the render target): true when no pixel lets anything through.
-    bool Opaque(const SDL_Rect& part) const;
+    SDL_Texture* Make(const Source& source, int w, int h, Cut cut, Entry& entry);
+    // Reads the part of the copy being made (the render target) to tell whether it is opaque or clear.
+    void ReadCoverage(const SDL_Rect& part, Entry& entry) const;
     void Drop(std::map<Key, Entry>::iterator it);
     void Clear();
     // Frees room for more pixels by dropping the copies unused longest; false when it cannot.
