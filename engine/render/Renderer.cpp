@@ -298,9 +298,12 @@ bool Renderer::TryCopy(SDL_Texture* sdlTexture, const Texture* texture, const Re
             view = {cx0, screenH - cy1, cx1 - cx0, cy1 - cy0};
         }
         if (!CropToScreen(src, dst, view, display_.width(), screenH)) return true;  // nothing shows
-        if (SDL_Texture* copy = ScaledCopy(sdlTexture, *texture, src, dst, view)) {
-            SetModulation(copy, color);
-            SDL_RenderCopy(r, copy, nullptr, &dst);
+        if (const auto copy = ScaledCopy(sdlTexture, *texture, src, dst, view); copy.texture) {
+            if (copy.clear) return true;
+            SetModulation(copy.texture, color);
+            // Opaque at full alpha, blending leaves the same pixels for more work.
+            SDL_SetTextureBlendMode(copy.texture, copy.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderCopy(r, copy.texture, nullptr, &dst);
             ++stats_.copies;
             return true;
         }
@@ -311,16 +314,23 @@ bool Renderer::TryCopy(SDL_Texture* sdlTexture, const Texture* texture, const Re
     return true;
 }
 
-SDL_Texture* Renderer::ScaledCopy(SDL_Texture* sdlTexture, const Texture& texture, const SDL_Rect& src,
-                                  const SDL_Rect& dst, const std::optional<SDL_Rect>& view) {
-    if (src.w == dst.w && src.h == dst.h) return nullptr;
-    // A picture cut by the clip is stretched by SDL from the part that shows, not kept whole.
+ScaledCopyCache::Copy Renderer::ScaledCopy(SDL_Texture* sdlTexture, const Texture& texture, const SDL_Rect& src,
+                                           const SDL_Rect& dst, const std::optional<SDL_Rect>& view) {
+    if (src.w == dst.w && src.h == dst.h) return {};
+    ScaledCopyCache::Cut cut;
     if (view && (dst.x < view->x || dst.y < view->y || dst.x + dst.w > view->x + view->w ||
-                 dst.y + dst.h > view->y + view->h))
-        return nullptr;
+                 dst.y + dst.h > view->y + view->h)) {
+        // Past the screen's edge SDL stretches it another way.
+        if (dst.x < 0 || dst.y < 0 || dst.x + dst.w > display_.width() || dst.y + dst.h > display_.height())
+            return {};
+        const int x0 = std::max(dst.x, view->x), y0 = std::max(dst.y, view->y);
+        const int x1 = std::min(dst.x + dst.w, view->x + view->w), y1 = std::min(dst.y + dst.h, view->y + view->h);
+        if (x1 <= x0 || y1 <= y0) return {};
+        cut = {x0 - dst.x, y0 - dst.y, x1 - x0, y1 - y0};
+    }
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
-    if (SDL_GetTextureScaleMode(sdlTexture, &scaleMode) != 0 || scaleMode != SDL_ScaleModeLinear) return nullptr;
-    return scaled_.Find({sdlTexture, texture.GpuContent(sdlTexture), src.x, src.y, src.w, src.h}, dst.w, dst.h);
+    if (SDL_GetTextureScaleMode(sdlTexture, &scaleMode) != 0 || scaleMode != SDL_ScaleModeLinear) return {};
+    return scaled_.Find({sdlTexture, texture.GpuContent(sdlTexture), src.x, src.y, src.w, src.h}, dst.w, dst.h, cut);
 }
 
 void Renderer::BeginFrame() {
@@ -415,7 +425,7 @@ bool Renderer::TryCopyTurned(SDL_Texture* sdlTexture, const Texture* texture, co
         dst = {float(std::lround(centre.x - iw * 0.5f - drift.x)),
                float(std::lround(float(display_.height()) - centre.y - ih * 0.5f - drift.y)), float(iw), float(ih)};
         // SDL stretches the picture to its size before it turns it; a kept stretch is turned as it is.
-        if (SDL_Texture* copy = ScaledCopy(sdlTexture, *texture, src, SDL_Rect{0, 0, iw, ih}, std::nullopt)) {
+        if (SDL_Texture* copy = ScaledCopy(sdlTexture, *texture, src, SDL_Rect{0, 0, iw, ih}, std::nullopt).texture) {
             SetModulation(copy, color);
             SDL_RenderCopyExF(display_.sdlRenderer(), copy, nullptr, &dst, angle, nullptr, flip);
             ++stats_.turnedCopies;

@@ -79,8 +79,8 @@ private:
     void FlushClear();
     // The kept stretch of a picture drawn at another size on the software renderer, or null. A plain copy
     // passes the clip it must lie inside; a turned one, none (SDL stretches it whole before it turns it).
-    SDL_Texture* ScaledCopy(SDL_Texture* sdlTexture, const Texture& texture, const SDL_Rect& src, const SDL_Rect& dst,
-                            const std::optional<SDL_Rect>& view);
+    ScaledCopyCache::Copy ScaledCopy(SDL_Texture* sdlTexture, const Texture& texture, const SDL_Rect& src,
+                                     const SDL_Rect& dst, const std::optional<SDL_Rect>& view);
 
     Display& display_;
     std::optional<Rect> clip_;

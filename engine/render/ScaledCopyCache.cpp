@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/Display.h"
 
 namespace engine {
@@ -35,18 +38,25 @@ void ScaledCopyCache::BeginFrame(SDL_Renderer* renderer, std::uint64_t rendererG
     }
 }
 
-SDL_Texture* ScaledCopyCache::Find(const Source& source, int w, int h) {
-    if (!renderer_ || !source.texture || w <= 0 || h <= 0) return nullptr;
-    auto [it, added] = entries_.try_emplace(Key{source, w, h});
+ScaledCopyCache::Copy ScaledCopyCache::Find(const Source& source, int w, int h, Cut cut) {
+    if (!renderer_ || !source.texture || w <= 0 || h <= 0) return {};
+    auto [it, added] = entries_.try_emplace(Key{source, w, h, cut});
     Entry& entry = it->second;
     // Seen this frame or the one before: it holds its size, so it is worth a copy.
     const bool steady = !added && entry.lastFrame + 1 >= frame_;
     entry.lastFrame = frame_;
-    if (!entry.copy && steady) entry.copy = Make(source, w, h);
-    return entry.copy;
+    if (!entry.copy && steady) entry.copy = Make(source, w, h, cut, entry);
+    return {entry.copy, entry.opaque, entry.clear};
 }
 
-SDL_Texture* ScaledCopyCache::Make(const Source& source, int w, int h) {
+void ScaledCopyCache::ReadCoverage(const SDL_Rect& part, Entry& entry) const {
+    std::vector<Uint32> pixels(std::size_t(part.w) * std::size_t(part.h));
+    if (SDL_RenderReadPixels(renderer_, &part, SDL_PIXELFORMAT_ARGB8888, pixels.data(), part.w * 4) != 0) return;
+    entry.opaque = std::all_of(pixels.begin(), pixels.end(), [](Uint32 p) { return (p >> 24) == 0xFF; });
+    entry.clear = std::all_of(pixels.begin(), pixels.end(), [](Uint32 p) { return (p >> 24) == 0; });
+}
+
+SDL_Texture* ScaledCopyCache::Make(const Source& source, int w, int h, Cut cut, Entry& entry) {
     const std::size_t pixels = std::size_t(w) * std::size_t(h);
     if (!MakeRoom(pixels)) return nullptr;
     SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -61,9 +71,17 @@ SDL_Texture* ScaledCopyCache::Make(const Source& source, int w, int h) {
     SDL_SetTextureColorMod(source.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(source.texture, 255);
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
     const SDL_Rect src{source.x, source.y, source.w, source.h};
-    bool ok = SDL_SetRenderTarget(renderer_, copy) == 0 && SDL_RenderCopy(renderer_, source.texture, &src, nullptr) == 0;
-    ok = SDL_SetRenderTarget(renderer_, target) == 0 && ok;
+    const SDL_Rect shown{cut.x, cut.y, cut.w, cut.h};
+    bool ok = SDL_SetRenderTarget(renderer_, copy) == 0 &&
+              (cut.whole() || SDL_RenderSetClipRect(renderer_, &shown) == 0) &&
+              SDL_RenderCopy(renderer_, source.texture, &src, nullptr) == 0;
+    if (ok) ReadCoverage(cut.whole() ? SDL_Rect{0, 0, w, h} : shown, entry);
+    ok = SDL_SetRenderTarget(renderer_, target) == 0 && SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr) == 0 &&
+         ok;
     SDL_SetTextureBlendMode(source.texture, blend);
     SDL_SetTextureColorMod(source.texture, r, g, b);
     SDL_SetTextureAlphaMod(source.texture, a);

@@ -4,6 +4,8 @@
 // screen. Most pictures show at the same size frame after frame, so this keeps the stretched copy: made on
 // the second frame running a picture is drawn at one size (SDL stretches it the same way, onto a target
 // texture with blending off), then copied unscaled, which gives the same pixels for a fraction of the work.
+// A picture cut by the clip is stretched by SDL from the part that shows, so its copy is made under the same
+// clip, placed as on the screen, and keyed by it too.
 // Sizes that change every frame (a piece mid-flip) are never kept. A copy not drawn for a couple of seconds
 // of drawn frames is dropped, and the kept copies stay within a pixel budget.
 
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <map>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -24,6 +27,18 @@ public:
         std::uint64_t content = 0;  // changes whenever the texture's pixels do
         int x = 0, y = 0, w = 0, h = 0;  // the part drawn, SDL's top-left pixels
         auto operator<=>(const Source&) const = default;
+    };
+    // The part of the copy that shows (the clip, in the copy's pixels); the whole copy when it is not cut.
+    struct Cut {
+        int x = 0, y = 0, w = -1, h = -1;
+        bool whole() const { return w < 0; }
+        auto operator<=>(const Cut&) const = default;
+    };
+
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;  // every pixel of the shown part opaque: copied without blending at full alpha
+        bool clear = false;   // every pixel of the shown part fully transparent: nothing to copy
     };
 
     static constexpr int kKeepFrames = 120;
@@ -38,7 +53,7 @@ public:
     void BeginFrame(SDL_Renderer* renderer, std::uint64_t rendererGeneration);
     // The picture stretched to w x h, the whole texture to copy unscaled with the source's blend and
     // modulation; null while it is not worth keeping yet, or when SDL refuses (drawn the usual way then).
-    SDL_Texture* Find(const Source& source, int w, int h);
+    Copy Find(const Source& source, int w, int h, Cut cut);
 
     std::size_t keptCopies() const;
     std::size_t keptPixels() const { return pixels_; }
@@ -47,14 +62,18 @@ private:
     struct Key {
         Source source;
         int w = 0, h = 0;
+        Cut cut;
         auto operator<=>(const Key&) const = default;
     };
     struct Entry {
         SDL_Texture* copy = nullptr;  // owned; null until made
+        bool opaque = false, clear = false;
         std::uint64_t lastFrame = 0;
     };
 
-    SDL_Texture* Make(const Source& source, int w, int h);
+    SDL_Texture* Make(const Source& source, int w, int h, Cut cut, Entry& entry);
+    // Reads the part of the copy being made (the render target) to tell whether it is opaque or clear.
+    void ReadCoverage(const SDL_Rect& part, Entry& entry) const;
     void Drop(std::map<Key, Entry>::iterator it);
     void Clear();
     // Frees room for more pixels by dropping the copies unused longest; false when it cannot.

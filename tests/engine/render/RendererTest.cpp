@@ -169,7 +169,7 @@ TEST_F(RendererTest, AScaledPictureReachingPastTheScreenShowsItsVisiblePartInPla
 
 // A picture drawn at the same size frame after frame is stretched once and kept (software renderer); what
 // shows must be what SDL draws when it stretches on every copy: over a background, tinted, half transparent,
-// from part of the texture, clipped; a new upload of the pixels is never hidden by an old copy.
+// from part of the texture, clipped, opaque at full and at half alpha, wholly clear; a new upload of the pixels is never hidden by an old copy.
 TEST_F(RendererTest, KeptStretchedCopiesDrawWhatSdlDraws) {
     auto picture = Texture::Create(16, 12);
     auto paint = [&](int shift) {
@@ -180,6 +180,13 @@ TEST_F(RendererTest, KeptStretchedCopiesDrawWhatSdlDraws) {
         picture->Apply();
     };
     paint(0);
+    auto solid = Texture::Create(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) solid->SetPixel32(x, y, {std::uint8_t(x * 30), 90, std::uint8_t(y * 30), 255});
+    solid->Apply();
+    auto clear = Texture::Create(8, 8);
+    clear->Fill({250, 250, 250, 0});
+    clear->Apply();
     auto frame = [&] {
         renderer.BeginFrame();
         renderer.Clear(Color::black());
@@ -190,6 +197,9 @@ TEST_F(RendererTest, KeptStretchedCopiesDrawWhatSdlDraws) {
         renderer.SetClipRect(Rect(36, 46, 20, 12));
         renderer.DrawQuad(picture.get(), {30, 44, 33, 19}, {0, 0, 1, 1}, Color::white());
         renderer.SetClipRect(std::nullopt);
+        renderer.DrawQuad(solid.get(), {34, 20, 13, 11}, {0, 0, 1, 1}, Color::white());
+        renderer.DrawQuad(solid.get(), {48, 24, 15, 15}, {0, 0, 1, 1}, Color(1, 1, 1, 0.5f));
+        renderer.DrawQuad(clear.get(), {0, 0, 40, 40}, {0, 0, 1, 1}, Color::white());
         // Turned by 30 degrees and tinted: SDL stretches it, turns it, then blends it.
         const float c = 0.8660254f * 9, s = 0.5f * 9, x = 20, y = 20;
         const RenderVertex turned[] = {V(x - c + s, y - s - c, 0, 0, {200, 255, 120, 230}),
@@ -205,7 +215,7 @@ TEST_F(RendererTest, KeptStretchedCopiesDrawWhatSdlDraws) {
     EXPECT_EQ(renderer.stats().turnedCopies, 1);
     frame();
     const auto kept = frame();
-    EXPECT_EQ(renderer.scaledCopies().keptCopies(), 4u);  // the clipped one is not kept
+    EXPECT_EQ(renderer.scaledCopies().keptCopies(), 8u);
     EXPECT_EQ(kept, stretchedEachTime);
 
     paint(60);
