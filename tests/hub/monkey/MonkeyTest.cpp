@@ -37,6 +37,7 @@
 #include "hub/home/MainPanel.h"
 #include "hub/levels/CommonLvlLists.h"
 #include "hub/morefun/MoreFunWindow.h"
+#include "hub/wrap/OtherGameWrap.h"
 #include "services/gate/ParentGate.h"
 #include "services/house/MoreGameWindow.h"
 #include "tests/hub/AsMain.h"
@@ -103,7 +104,7 @@ const std::vector<Detour>& Detours() {
         {"EnglishWordGuestWindow", T::GuestWord, {}, {"englishwordselectwindow/"}},
         {"OGUnitDrawWindow", T::WriteNumber, {}, {"numberselectwindow/"}},
         {"CommonGameGroupWindow", {}, OtherGameGroupType::MathGameGroup, {}},
-        {"ShopWindow", {}, OtherGameGroupType::MathGameGroup, {"commongamegroupwindow/money/diamond/btnAddMoney"}},
+        {"ShopWindow", {}, {}, {}},
         {"ParentCenterEnterWindow", {}, {}, {}},
         {"MoreGameWindow", {}, {}, {}},
     };
@@ -298,6 +299,11 @@ private:
         // The house-advert button puts up the gate, then opens the adverts once a grown-up answers it.
         if (detour.window == "ParentCenterEnterWindow") {
             ParentGate::Guard([] {});
+            StepSeconds(kDetourStep);
+            return;
+        }
+        if (detour.window == "ShopWindow") {
+            OtherGameWrap::OpenGetDiamondWindow({}, "monkey");
             StepSeconds(kDetourStep);
             return;
         }
