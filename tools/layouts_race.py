@@ -133,7 +133,7 @@ def _race_window(h, name, title_key, pieces, colors, skins):
 def _ludo_skins():
     seats = [RED, GREEN, YELLOW, BLUE]
     return [
-        {"key": "ludo_skin_0", "list": [_skin("ludo_piece", c, INK, (48, 52), width=0) for c in seats]},
+        {"key": "ludo_skin_0", "list": [_skin("ludo_pawn", c, INK, (48, 52), width=0) for c in seats]},
         {"key": "ludo_skin_1", "list": [_skin("snake_token", c, WHITE, (46, 46)) for c in seats]},
         {"key": "ludo_skin_2", "list": [_skin("mark_star", c, INK, (50, 50)) for c in seats]},
     ]
@@ -143,7 +143,7 @@ def _snake_skins():
     seats = [BLUE, RED, GREEN, YELLOW]
     return [
         {"key": "snake_skin_0", "list": [_skin("snake_token", c, INK, (40, 40), width=0) for c in seats]},
-        {"key": "snake_skin_1", "list": [_skin("ludo_piece", c, INK, (38, 42)) for c in seats]},
+        {"key": "snake_skin_1", "list": [_skin("ludo_pawn", c, INK, (38, 42)) for c in seats]},
         {"key": "snake_skin_2", "list": [_skin("mark_heart", c, INK, (40, 40)) for c in seats]},
     ]
 
@@ -154,24 +154,24 @@ def _sharp_skins():
                                          _skin("mark_o", RED, INK, (120, 120), width=0)]},
         {"key": "sharp_skin_1", "list": [_skin("mark_star", YELLOW, INK, (120, 120)),
                                          _skin("mark_heart", PURPLE, INK, (120, 120))]},
-        {"key": "sharp_skin_2", "list": [_skin("ludo_piece", GREEN, INK, (110, 120)),
+        {"key": "sharp_skin_2", "list": [_skin("ludo_pawn", GREEN, INK, (110, 120)),
                                          _skin("snake_token", RED, INK, (110, 110))]},
     ]
 
 
-def _ludo_piece(h):
+def _ludo_pawn(h):
     path = "center/chess/mask/Content/content/chessesPar/chess"
     return h.node("chess", [h.rect((0.5, 0.5), (56, 60)), h.image(color=CLEAR),
                             {"type": "LudoChessComponent", "icon": path + "/icon", "iconWhite": path + "/iconWhite",
                              "moveSpeed": 0.3, "moveSpace": 0.05}], [
-        h.node("iconWhite", [h.rect((0.5, 0.5), (48, 52)), h.image(RACE + "ludo_piece_shine", raycast=False)]),
-        h.node("icon", [h.rect((0.5, 0.5), (48, 52)), h.image(RACE + "ludo_piece", raycast=False),
+        h.node("iconWhite", [h.rect((0.5, 0.5), (48, 52)), h.image(RACE + "ludo_pawn_shine", raycast=False)]),
+        h.node("icon", [h.rect((0.5, 0.5), (48, 52)), h.image(RACE + "ludo_pawn", raycast=False),
                         {"type": "CircleOutline"}]),
     ], active=False)
 
 
 def ludochesswindow(h):
-    par = h.node("chessesPar", [h.stretch()], [_ludo_piece(h)])
+    par = h.node("chessesPar", [h.stretch()], [_ludo_pawn(h)])
     return _race_window(h, "ludochesswindow", "飞行棋", [par], [RED, GREEN, YELLOW, BLUE], _ludo_skins())
 
 
