@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -137,25 +138,40 @@ VirtualDisplay& Display() {
     return display;
 }
 
+// Runs the app and the empty program alternately and reports both medians (app, empty) as counters; none when
+// a run failed or the home screen never showed.
+std::optional<std::pair<double, double>> AlternateWithEmpty(benchmark::State& state, const fs::path& dir,
+                                                            bool headless, Environment& env,
+                                                            const std::vector<std::string>& emptyArgs) {
+    std::vector<double> app, empty;
+    for (auto _ : state) {
+        for (int i = 0; i < kRuns; ++i) {
+            const auto a = TimeRun(AppArgs(dir, headless), env);
+            const auto e = TimeRun(emptyArgs, env);
+            if (!a || !e) {
+                state.SkipWithError("a run failed");
+                return std::nullopt;
+            }
+            app.push_back(*a);
+            empty.push_back(*e);
+        }
+    }
+    if (!ReachedHome(dir)) {
+        state.SkipWithError("the home screen never showed");
+        return std::nullopt;
+    }
+    state.counters["app_ms"] = Median(app);
+    state.counters["empty_sdl_ms"] = Median(empty);
+    return std::pair{Median(app), Median(empty)};
+}
+
 // Headless: the app against the empty program, alternating, on the same 1920 x 1080 surface size.
 void BM_StartupAgainstEmptySdl(benchmark::State& state) {
     const fs::path dir = Scratch("brambly-startup-bench");
     Environment env({"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
     if (!TimeRun(AppArgs(dir, true), env)) return state.SkipWithError("the app failed");
-    std::vector<double> app, empty;
-    for (auto _ : state) {
-        for (int i = 0; i < kRuns; ++i) {
-            const auto a = TimeRun(AppArgs(dir, true), env);
-            const auto e = TimeRun({BRAMBLY_EMPTY_SDL_BINARY, "1920", "1080"}, env);
-            if (!a || !e) return state.SkipWithError("a run failed");
-            app.push_back(*a);
-            empty.push_back(*e);
-        }
-    }
-    if (!ReachedHome(dir)) return state.SkipWithError("the home screen never showed");
-    state.counters["app_ms"] = Median(app);
-    state.counters["empty_sdl_ms"] = Median(empty);
-    state.counters["ratio"] = Median(app) / Median(empty);
+    const auto medians = AlternateWithEmpty(state, dir, true, env, {BRAMBLY_EMPTY_SDL_BINARY, "1920", "1080"});
+    if (medians) state.counters["ratio"] = medians->first / medians->second;
 }
 BENCHMARK(BM_StartupAgainstEmptySdl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
@@ -165,19 +181,7 @@ void BM_StartupInXvfbWindow(benchmark::State& state) {
     const fs::path dir = Scratch("brambly-startup-xvfb-bench");
     Environment env = Display().Env();
     if (!TimeRun(AppArgs(dir, false), env)) return state.SkipWithError("the app failed");
-    std::vector<double> app, empty;
-    for (auto _ : state) {
-        for (int i = 0; i < kRuns; ++i) {
-            const auto a = TimeRun(AppArgs(dir, false), env);
-            const auto e = TimeRun({BRAMBLY_EMPTY_SDL_BINARY, "960", "540"}, env);
-            if (!a || !e) return state.SkipWithError("a run failed");
-            app.push_back(*a);
-            empty.push_back(*e);
-        }
-    }
-    if (!ReachedHome(dir)) return state.SkipWithError("the home screen never showed");
-    state.counters["app_ms"] = Median(app);
-    state.counters["empty_sdl_ms"] = Median(empty);
+    AlternateWithEmpty(state, dir, false, env, {BRAMBLY_EMPTY_SDL_BINARY, "960", "540"});
 }
 BENCHMARK(BM_StartupInXvfbWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
