@@ -181,16 +181,21 @@ Vector2 Display::TouchToScreen(float x, float y) const { return {x * float(width
 
 void Display::EnsureFrameDrawn() {
     // Headless, the surface keeps the last picture; a window's back buffer is undefined after a present.
-    if (frameDrawn_ || (headless_ && !redraw_)) return;
+    if (frameDrawn_ || (headless_ && !redraw_ && !stale_)) return;
     if (drawNow_) drawNow_();
+}
+
+void Display::DrawIfStale() {
+    if (stale_ && !frameDrawn_ && drawNow_) drawNow_();
 }
 
 void Display::Present() {
     if (renderer_) SDL_RenderPresent(renderer_);
 }
 
-std::vector<Color32> Display::ReadPixels(int x, int y, int w, int h) const {
+std::vector<Color32> Display::ReadPixels(int x, int y, int w, int h) {
     if (w <= 0 || h <= 0) return {};
+    DrawIfStale();
     std::vector<Color32> out(static_cast<std::size_t>(w) * h, Color32{0, 0, 0, 0});
     int x0 = std::max(x, 0), y0 = std::max(y, 0);
     int x1 = std::min(x + w, width_), y1 = std::min(y + h, height_);
@@ -210,8 +215,9 @@ std::vector<Color32> Display::ReadPixels(int x, int y, int w, int h) const {
     return out;
 }
 
-bool Display::SavePng(const std::string& path) const {
+bool Display::SavePng(const std::string& path) {
     if (!renderer_) return false;
+    DrawIfStale();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
     if (!shot) return false;
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;

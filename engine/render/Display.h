@@ -67,13 +67,19 @@ public:
     void SetDrawHandler(std::function<void()> drawNow) { drawNow_ = std::move(drawNow); }
     void EnsureFrameDrawn();
     // Set by the frame loop: whether the back buffer holds this frame's picture.
-    void SetFrameDrawn(bool drawn) { frameDrawn_ = drawn; }
+    void SetFrameDrawn(bool drawn) {
+        frameDrawn_ = drawn;
+        if (drawn) stale_ = false;
+    }
+    // Set by a loop that leaves drawing to the reads: the picture no longer shows the scene.
+    void MarkStale() { stale_ = true; }
     bool frameDrawn() const { return frameDrawn_; }
 
     void Present();
     // The pixels of a screen rectangle (origin bottom-left), bottom row first; outside the screen reads clear.
-    std::vector<Color32> ReadPixels(int x, int y, int w, int h) const;
-    bool SavePng(const std::string& path) const;
+    // Both draw a frame first that was left to its reads.
+    std::vector<Color32> ReadPixels(int x, int y, int w, int h);
+    bool SavePng(const std::string& path);
 
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     SDL_Window* sdlWindow() const { return window_; }
@@ -83,11 +89,13 @@ private:
     bool CreateHeadlessTarget(int width, int height);
     void DestroyRenderer();
     void RefreshSize();
+    void DrawIfStale();
 
     bool headless_ = false;
     bool accelerated_ = false;
     bool redraw_ = true;
     bool frameDrawn_ = false;
+    bool stale_ = false;
     std::function<void()> drawNow_;
     int width_ = 0;
     int height_ = 0;

@@ -21,6 +21,7 @@ DisplayModule::~DisplayModule() { Stop(); }
 bool DisplayModule::Start(Engine& engine) {
     engine_ = &engine;
     const auto& options = engine.options();
+    drawOnRead_ = options.headless && options.drawOnRead;
     DisplayOptions display;
     display.width = options.width;
     display.height = options.height;
@@ -76,8 +77,12 @@ void DisplayModule::DrawFrame() {
 }
 
 void DisplayModule::Render() {
-    bool redraw = display_->TakeRedrawRequest();
-    if (redraw || DebugGui::Changed() || Scene::changeCount() != drawnChange_) DrawFrame();
+    const bool redraw = display_->TakeRedrawRequest();
+    if (!redraw && !DebugGui::Changed() && Scene::changeCount() == drawnChange_) return;
+    if (drawOnRead_)
+        display_->MarkStale();
+    else
+        DrawFrame();
 }
 
 void DisplayModule::EndOfFrame() {

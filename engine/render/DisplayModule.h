@@ -2,6 +2,8 @@
 // The engine module that owns the display and draws frames. A frame is drawn only when something visible
 // changed since the last drawn one (the scene's change counter, a resized or exposed window, a capture that
 // needs the picture); otherwise the last picture stays on screen and the frame costs next to nothing.
+// Headless runs can leave even changed frames undrawn until their picture is read (a screenshot, a pixel
+// read), which is most of a scene test's time under the sanitizers.
 // Order in the loop: Render draws, EndOfFrame routines may read the picture (captures), then it is presented.
 
 #include <cstdint>
@@ -44,6 +46,7 @@ private:
     std::uint64_t drawnChange_ = ~0ull;
     bool drewThisFrame_ = false;
     bool screenshotSaved_ = false;
+    bool drawOnRead_ = false;
     int framesDrawn_ = 0;
     int hooks_[2] = {0, 0};
 };

@@ -23,6 +23,8 @@ struct EngineOptions {
     // Headless surface size in pixels (portrait reference by default).
     int width = 1080;
     int height = 1920;
+    // Headless only: frames are drawn when their picture is read, not every changed frame.
+    bool drawOnRead = false;
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@ Harness::Harness(HarnessOptions options) {
     eo.logLevel = options.logLevel;
     eo.width = options.width;
     eo.height = options.height;
+    eo.drawOnRead = options.drawOnRead;
     engine_ = std::make_unique<Engine>(eo);
     if (!engine_->Start()) LogError("Harness: engine failed to start");
 }

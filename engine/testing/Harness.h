@@ -18,6 +18,8 @@ struct HarnessOptions {
     // Keep the data folder of an earlier harness (for restart tests); empty makes a fresh one.
     std::filesystem::path dataDir;
     LogLevel logLevel = LogLevel::Warning;
+    // Frames drawn only when a test reads the picture; benchmarks of frames keep it off.
+    bool drawOnRead = false;
 };
 
 class Harness {

@@ -144,6 +144,8 @@ class HubFixture : public ::testing::Test {
 protected:
     explicit HubFixture(engine::testing::HarnessOptions options = Landscape()) {
         Reset();
+        // Scene tests read the picture only for screenshots and a few pixel checks.
+        options.drawOnRead = true;
         harness = std::make_unique<engine::testing::Harness>(options);
     }
     ~HubFixture() override {

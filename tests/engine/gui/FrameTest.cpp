@@ -64,6 +64,30 @@ TEST_F(Frames, AStillScreenIsNotDrawnAgain) {
     }
 }
 
+// Left to their reads, changed frames are not drawn until a pixel or a screenshot asks for the picture,
+// which then shows the latest scene, drawn once.
+TEST(DrawOnRead, ChangedFramesWaitForTheirPicture) {
+    testing::HarnessOptions options;
+    options.drawOnRead = true;
+    testing::Harness lazy(options);
+    auto* module = lazy.engine().GetModule<DisplayModule>();
+    Canvas* canvas = MakeCanvas();
+    Image* image = MakeImage("box", canvas->transform(), {0, 0, 100, 100}, Color::red());
+    lazy.Step(3);
+    EXPECT_EQ(module->framesDrawn(), 0);
+    EXPECT_EQ(module->display()->ReadPixels(50, 50, 1, 1)[0], (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(module->display()->ReadPixels(60, 60, 1, 1)[0], (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(module->framesDrawn(), 1);
+    image->SetColor(Color::blue());
+    lazy.Step(5);
+    EXPECT_EQ(module->framesDrawn(), 1);
+    testing::TempDir dir;
+    ASSERT_TRUE(module->SaveScreenshot(dir.path() / "shot.png"));
+    EXPECT_EQ(module->framesDrawn(), 2);
+    EXPECT_EQ(module->display()->ReadPixels(50, 50, 1, 1)[0], (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(module->framesDrawn(), 2);
+}
+
 TEST_F(Frames, DebugLabelsDrawWhileAskedFor) {
     h.Step(2);
     const int drawn = display->framesDrawn();
