@@ -14,9 +14,7 @@ void LudoChessAi::Excute() {
     }
     using State = LudoChessMgr::PlayerState;
     if (p->state == LudoChessMgr::StateOf(State::Chromophore)) {
-        RunLater(kWaitSeconds, [this] {
-            if (RollDice) RollDice();
-        });
+        RollLater();
     } else if (p->state == LudoChessMgr::StateOf(State::Complected)) {
         Fail();
     } else if (p->state == LudoChessMgr::StateOf(State::SelectChess)) {
@@ -38,8 +36,4 @@ ChessDataPtr LudoChessAi::ChooseChess(const LudoChessMgr& mgr, std::vector<Chess
             if (LudoChessMgr::IsInCoreBuilder(c->pos.y)) return c;
     }
     return candidates.front();
-}
-
-void LudoChessAi::Fail() {
-    if (ExcuteFail) ExcuteFail();
 }

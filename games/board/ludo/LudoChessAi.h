@@ -6,29 +6,25 @@
 #include <functional>
 #include <vector>
 
-#include "games/board/common/AiAgent.h"
 #include "games/board/common/ChessData.h"
+#include "games/board/path/RaceAiAgent.h"
 
 class LudoChessMgr;
 
-class LudoChessAi : public AiAgent {
+class LudoChessAi : public RaceAiAgent {
 public:
-    static constexpr float kWaitSeconds = 1;
-
-    std::function<void()> RollDice;
     std::function<void(const std::vector<ChessDataPtr>&)> ExcuteSelectChess;
-    // The participant cannot act (gone, or all its pieces home): the window passes the turn on.
-    std::function<void()> ExcuteFail;
     // The candidates of the current roll, set by the window.
     std::vector<ChessDataPtr> chessDatas;
 
     void Excute() override;
+    void DropHooks() override {
+        RaceAiAgent::DropHooks();
+        ExcuteSelectChess = nullptr;
+    }
 
     // The piece to move with the face: the one furthest on that lands exactly on the final cell, else on a
     // releasing face a piece from the base, else the one furthest on. Captures are not weighed. None for no
     // candidates.
     static ChessDataPtr ChooseChess(const LudoChessMgr& mgr, std::vector<ChessDataPtr> candidates, int face);
-
-private:
-    void Fail();
 };

@@ -1,38 +1,20 @@
 #pragma once
-// The participants of a ludo game, one entry per seat of the seat list (none for a seat not selected), and the
-// events by which their computer players act. The window sets the handlers once and rebuilds the participants
-// at every opening.
+// The participants of a ludo game (the race games' participant builder) and, beside its roll and give-up
+// events, the one by which a computer player hands on the candidates it chose from.
 
 #include <vector>
 
 #include "engine/base/Event.h"
-#include "games/board/common/AiAgent.h"
 #include "games/board/common/ChessData.h"
-#include "hub/records/ChessPlayerSet.h"
-#include "games/board/common/TurnGamePlayer.h"
+#include "games/board/path/RaceTurnDataMgr.h"
 
-class LudoChessTurnGameDataMgr {
+class LudoChessTurnGameDataMgr : public RaceTurnDataMgr {
 public:
-    LudoChessTurnGameDataMgr() = default;
-    LudoChessTurnGameDataMgr(const LudoChessTurnGameDataMgr&) = delete;
-    LudoChessTurnGameDataMgr& operator=(const LudoChessTurnGameDataMgr&) = delete;
-    ~LudoChessTurnGameDataMgr() { DropAgents(); }
-
-    std::vector<TurnGamePlayerPtr> players;
-    TurnGamePlayerPtr curPlayer;
-
-    engine::Event<const TurnGamePlayerPtr&> OnRollDiceAI;
-    engine::Event<const TurnGamePlayerPtr&> OnExcuteFailAI;
     engine::Event<const TurnGamePlayerPtr&, const std::vector<ChessDataPtr>&> OnExcuteSelectChess;
 
-    // New participants for the seats: index and side = the seat's place in the list, the seat record in extObj,
-    // a LudoChessAi waiting through later for a computer seat.
-    void ResetChessMgr(const ChessPlayerSets& seats, const AiAgent::Later& later);
-    // Entry i exists and has not brought all its pieces home.
-    bool IsCanCtrl(int i) const;
-    void SetCurPlayer(const TurnGamePlayerPtr& player) { curPlayer = player; }
-
-private:
-    // Agents of participants something else may still hold stop reaching this manager.
-    void DropAgents();
+protected:
+    // A LudoChessAi.
+    std::shared_ptr<RaceAiAgent> NewAgent(const std::weak_ptr<TurnGamePlayer>& player) override;
+    // All four pieces home.
+    bool IsFinished(const TurnGamePlayer& player) const override;
 };

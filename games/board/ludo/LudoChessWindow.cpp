@@ -14,10 +14,7 @@
 #include "games/board/ludo/LudoCommonRoad.h"
 #include "games/board/ludo/LudoCoreBulider.h"
 #include "games/board/ludo/LudoFinalPoint.h"
-#include "games/board/pacing/GameWindowPacer.h"
 #include "games/board/path/DiceComponent.h"
-#include "games/board/seats/PlayerIcon.h"
-#include "hub/catalogue/OtherGameType.h"
 #include "hub/windows/ChildBinder.h"
 
 namespace {
@@ -43,16 +40,8 @@ void LudoChessWindow::DoInit() {
     chessMgr.OnMove.Add(this, [this](const ChessDataPtr& c, const std::vector<int>& cells) { OnMove(c, cells); });
     chessMgr.OnJump.Add(this, [this](const ChessDataPtr& c, int cell) { OnJump(c, cell); });
     chessMgr.OnStop.Add(this, [this](const ChessDataPtr& c) { OnStop(c); });
-    dataMgr.OnRollDiceAI.Add(this, [this](const TurnGamePlayerPtr& p) { RollDice(p); });
-    dataMgr.OnExcuteFailAI.Add(this, [this](const TurnGamePlayerPtr&) { turnMgr.ToNextPlayer(); });
     dataMgr.OnExcuteSelectChess.Add(
         this, [this](const TurnGamePlayerPtr& p, const std::vector<ChessDataPtr>& c) { OnComputerChoice(p, c); });
-    engine::Ref<LudoChessWindow> self(this);
-    turnMgr.OnGameStart = [self] {
-        if (LudoChessWindow* w = self.Get()) w->OnGameStart();
-    };
-    driver.Init(this, nullptr, OtherGameType::FlyChess, true);
-    driver.OnSetLvl = [this](int level) { SetLvl(level); };
 }
 
 void LudoChessWindow::ReLoad() {
@@ -63,11 +52,6 @@ LudoChessComponent* LudoChessWindow::PieceOf(int seat, int inner) const {
     auto it = playerChesses.find(seat);
     if (it == playerChesses.end() || inner < 0 || static_cast<std::size_t>(inner) >= it->second.size()) return nullptr;
     return it->second[static_cast<std::size_t>(inner)].Get();
-}
-
-TurnGamePlayerPtr LudoChessWindow::ParticipantOf(int seat) const {
-    if (seat < 0 || static_cast<std::size_t>(seat) >= dataMgr.players.size()) return nullptr;
-    return dataMgr.players[static_cast<std::size_t>(seat)];
 }
 
 LudoChessRoad* LudoChessWindow::RoadOf(int seat) const {
@@ -83,12 +67,7 @@ int LudoChessWindow::FaceOf(const TurnGamePlayerPtr& p) const {
 // ---- Set-up ----
 
 void LudoChessWindow::SetDataAndShow(const ChessPlayerSets& seats, int _roadId) {
-    roadId = _roadId;
-    engine::GameObject* loaded = LoadBoard(std::string(kBoardPath) + std::to_string(roadId));
-    for (const auto& badge : players)
-        if (PlayerIcon* b = badge.Get()) b->SetRotation(b->rot, false);
-    Window::SetActive(diceLayout.Get(), false);
-    playerSet = seats;
+    engine::GameObject* loaded = LoadBoard(seats, _roadId, kBoardPath);
     commonRoad = loaded ? loaded->GetComponentInChildren<LudoCommonRoad>(true) : nullptr;
     const LudoCommonRoad* ring = commonRoad.Get();
     if (!ring) engine::LogError("LudoChessWindow: the board has no ring");
@@ -99,9 +78,7 @@ void LudoChessWindow::SetDataAndShow(const ChessPlayerSets& seats, int _roadId) 
     std::vector<ChessRoadData> seatRoads;
     for (int seat = 0; seat < kSeats; ++seat) seatRoads.push_back(ring ? ring->SeatData(seat) : ChessRoadData{});
     chessMgr.Init(ring ? ring->RingData() : ChessRoadData{}, std::move(seatRoads), SeatCodes(seats), continueDiceIdx);
-    dataMgr.ResetChessMgr(seats, GameWindowPacer::LaterFor(this));
-    Play();
-    driver.DoShow(0);
+    StartOpening(seats);
 }
 
 void LudoChessWindow::BuildPieces() {
@@ -146,12 +123,6 @@ void LudoChessWindow::BuildPieces() {
 void LudoChessWindow::ApplySkin(const ChessSkinGroupData& group) {
     for (const auto& piece : allChesses)
         if (LudoChessComponent* c = piece.Get()) c->SetSkin(group);
-}
-
-void LudoChessWindow::Play() {
-    chessMgr.Restart();
-    turnMgr.StarGame(dataMgr.players, false, TurnGameMgr::RestartType::Order);
-    isOver = false;
 }
 
 void LudoChessWindow::OnGameStart() {

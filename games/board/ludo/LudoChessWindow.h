@@ -11,13 +11,13 @@
 #include "games/board/ludo/LudoChessMgr.h"
 #include "games/board/ludo/LudoChessTurnGameDataMgr.h"
 #include "games/board/ludo/LudoPityRule.h"
-#include "games/board/path/RaceBoardWindow.h"
+#include "games/board/path/RaceGameWindow.h"
 
 class LudoChessComponent;
 class LudoChessRoad;
 class LudoCommonRoad;
 
-class LudoChessWindow : public RaceBoardWindow {
+class LudoChessWindow : public RaceGameWindow<LudoChessMgr, LudoChessTurnGameDataMgr, OtherGameType::FlyChess> {
     ENGINE_COMPONENT(LudoChessWindow)
 
 public:
@@ -27,8 +27,6 @@ public:
 
     static LudoChessWindow* inst() { return Window::Inst<LudoChessWindow>(); }
 
-    LudoChessMgr chessMgr;
-    LudoChessTurnGameDataMgr dataMgr;
     LudoPityRule pity;
     // Seat to its four pieces in inner order.
     std::map<int, std::vector<engine::Ref<LudoChessComponent>>> playerChesses;
@@ -38,30 +36,25 @@ public:
     engine::Ref<engine::Transform> chessesPar;
     // Kept hidden beside the pieces' parent since the first build.
     engine::Ref<engine::GameObject> chessTemplate;
-    std::vector<int> continueDiceIdx{5};
 
     void SetDataAndShow(const ChessPlayerSets& seats, int _roadId);
-    void Play();
     LudoChessComponent* PieceOf(int seat, int inner) const;
     void ReLoad() override;
 
 protected:
     void DoInit() override;
     void OpenGame(const ChessPlayerSets& seats, int map) override { SetDataAndShow(seats, map); }
-    TurnGamePlayerPtr& CurPlayer() override { return dataMgr.curPlayer; }
-    const std::vector<TurnGamePlayerPtr>& Participants() const override { return dataMgr.players; }
     int FinishedState() const override { return LudoChessMgr::StateOf(LudoChessMgr::PlayerState::Complected); }
     int StopingState() const override { return LudoChessMgr::StateOf(LudoChessMgr::PlayerState::Stoping); }
     std::string_view SkinKey() const override { return SKIN_KEY; }
     void ApplySkin(const ChessSkinGroupData& group) override;
     void RollFor(const TurnGamePlayerPtr& p) override;
     void OnDiceEnd(int result) override;
-    const std::vector<int>& WinPlayers() const override { return chessMgr.winPlayers; }
     void OnGameOver(const std::vector<int>& winners) override;
 
 private:
     void BuildPieces();
-    void OnGameStart();
+    void OnGameStart() override;
     void ClickChess(LudoChessComponent* piece);
     void OnComputerChoice(const TurnGamePlayerPtr& p, const std::vector<ChessDataPtr>& candidates);
     // The chosen piece moves with the face rolled; nothing when it cannot.
@@ -71,7 +64,6 @@ private:
     void OnStop(const ChessDataPtr& piece);
     void PhaseCheck(const TurnGamePlayerPtr& p, int seat, int inner);
     void FreshDrawOrder();
-    TurnGamePlayerPtr ParticipantOf(int seat) const;
     LudoChessRoad* RoadOf(int seat) const;
     int FaceOf(const TurnGamePlayerPtr& p) const;
 };

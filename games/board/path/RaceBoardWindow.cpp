@@ -135,11 +135,17 @@ engine::Color RaceBoardWindow::SeatColor(int seat) const {
     return palette ? palette->GetColor(seat) : engine::Color::white();
 }
 
-engine::GameObject* RaceBoardWindow::LoadBoard(std::string_view path) {
+engine::GameObject* RaceBoardWindow::LoadBoard(const ChessPlayerSets& seats, int map, std::string_view boardPath) {
+    roadId = map;
     if (engine::GameObject* old = board.Get()) engine::Destroy(old);
     board = nullptr;
+    for (const auto& badge : players)
+        if (PlayerIcon* b = badge.Get()) b->SetRotation(b->rot, false);
+    Window::SetActive(diceLayout.Get(), false);
+    playerSet = seats;
     engine::Transform* area = content.Get();
     if (!area) return nullptr;
+    const std::string path = std::string(boardPath) + std::to_string(map);
     engine::GameObject* copy = AssetsManager::inst().Load<engine::GameObject>(path, true, area);
     if (!copy) {
         engine::LogError(engine::Concat(ClassName(), ": no board \"", path, "\""));

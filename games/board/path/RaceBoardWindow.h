@@ -101,8 +101,10 @@ protected:
     virtual void OnDiceEnd(int result) = 0;
     virtual const std::vector<int>& WinPlayers() const = 0;
 
-    // The board at path, loaded under the board area (the last one removed); null (logged) when missing.
-    engine::GameObject* LoadBoard(std::string_view path);
+    // The first steps of an opening: the map kept, its board (boardPath followed by the map number) loaded
+    // under the board area in place of the last one, the badges at their rotation, the dice hidden, the seats
+    // kept. The board, or null (logged) when missing.
+    engine::GameObject* LoadBoard(const ChessPlayerSets& seats, int map, std::string_view boardPath);
     // The loaded board at the road's offset in the board area, beneath the pieces.
     void PlaceBoard(engine::Vector3 parentOffset);
     // The common steps of a game start (the first turn 1 s later).

@@ -11,13 +11,5 @@ void SnakeChessAi::Excute() {
         Fail();
         return;
     }
-    if (p->state == SnakeChessMgr::StateOf(SnakeChessMgr::PlayerState::Turn)) {
-        RunLater(kWaitSeconds, [this] {
-            if (RollDice) RollDice();
-        });
-    }
-}
-
-void SnakeChessAi::Fail() {
-    if (ExcuteFail) ExcuteFail();
+    if (p->state == SnakeChessMgr::StateOf(SnakeChessMgr::PlayerState::Turn)) RollLater();
 }

@@ -5,13 +5,10 @@
 #include "engine/base/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
-#include "games/board/pacing/GameWindowPacer.h"
 #include "games/board/path/ChessComponent.h"
 #include "games/board/path/ChessPosLayout.h"
 #include "games/board/path/ChessRoad.h"
 #include "games/board/path/DiceComponent.h"
-#include "games/board/seats/PlayerIcon.h"
-#include "hub/catalogue/OtherGameType.h"
 #include "hub/windows/ChildBinder.h"
 
 namespace {
@@ -38,14 +35,6 @@ void SnakeChessWindow::DoInit() {
     chessMgr.OnMove.Add(this, [this](const ChessDataPtr& t, const std::vector<int>& cells) { OnMove(t, cells); });
     chessMgr.OnJump.Add(this, [this](const ChessDataPtr& t, int cell) { OnJump(t, cell); });
     chessMgr.OnStop.Add(this, [this](const ChessDataPtr& t) { OnStop(t); });
-    dataMgr.OnRollDiceAI.Add(this, [this](const TurnGamePlayerPtr& p) { RollDice(p); });
-    dataMgr.OnExcuteFailAI.Add(this, [this](const TurnGamePlayerPtr&) { turnMgr.ToNextPlayer(); });
-    engine::Ref<SnakeChessWindow> self(this);
-    turnMgr.OnGameStart = [self] {
-        if (SnakeChessWindow* w = self.Get()) w->OnGameStart();
-    };
-    driver.Init(this, nullptr, OtherGameType::SnakeChess, true);
-    driver.OnSetLvl = [this](int level) { SetLvl(level); };
 }
 
 void SnakeChessWindow::ReLoad() {
@@ -57,33 +46,15 @@ ChessComponent* SnakeChessWindow::TokenOf(int seat) const {
     return playerChesses[static_cast<std::size_t>(seat)].Get();
 }
 
-TurnGamePlayerPtr SnakeChessWindow::ParticipantOf(int seat) const {
-    if (seat < 0 || static_cast<std::size_t>(seat) >= dataMgr.players.size()) return nullptr;
-    return dataMgr.players[static_cast<std::size_t>(seat)];
-}
-
 void SnakeChessWindow::SetDataAndShow(const ChessPlayerSets& seats, int _roadId) {
-    roadId = _roadId;
-    engine::GameObject* loaded = LoadBoard(std::string(kBoardPath) + std::to_string(roadId));
-    for (const auto& badge : players)
-        if (PlayerIcon* b = badge.Get()) b->SetRotation(b->rot, false);
-    Window::SetActive(diceLayout.Get(), false);
-    playerSet = seats;
+    engine::GameObject* loaded = LoadBoard(seats, _roadId, kBoardPath);
     chessRoad = loaded ? loaded->GetComponentInChildren<ChessRoad>(true) : nullptr;
     const ChessRoad* road = chessRoad.Get();
     if (!road) engine::LogError("SnakeChessWindow: the board has no road");
     PlaceBoard(road ? road->parentOffset : engine::Vector3{});
     FreshSkin();
     chessMgr.Init(road ? road->ToData() : ChessRoadData{}, SeatCodes(seats), continueDiceIdx);
-    dataMgr.ResetChessMgr(seats, GameWindowPacer::LaterFor(this));
-    Play();
-    driver.DoShow(0);
-}
-
-void SnakeChessWindow::Play() {
-    chessMgr.Restart();
-    turnMgr.StarGame(dataMgr.players, false, TurnGameMgr::RestartType::Order);
-    isOver = false;
+    StartOpening(seats);
 }
 
 void SnakeChessWindow::ApplySkin(const ChessSkinGroupData& group) {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "games/board/path/RaceBoardWindow.h"
+#include "games/board/path/RaceGameWindow.h"
 #include "games/board/snake/SnakeChessMgr.h"
 #include "games/board/snake/SnakeChessTurnGameDataMgr.h"
 
@@ -14,7 +14,8 @@ class ChessComponent;
 class ChessPosLayout;
 class ChessRoad;
 
-class SnakeChessWindow : public RaceBoardWindow {
+class SnakeChessWindow
+    : public RaceGameWindow<SnakeChessMgr, SnakeChessTurnGameDataMgr, OtherGameType::SnakeChess> {
     ENGINE_COMPONENT(SnakeChessWindow)
 
 public:
@@ -23,38 +24,30 @@ public:
 
     static SnakeChessWindow* inst() { return Window::Inst<SnakeChessWindow>(); }
 
-    SnakeChessMgr chessMgr;
-    SnakeChessTurnGameDataMgr dataMgr;
     engine::Ref<ChessPosLayout> chesses;
     std::vector<engine::Ref<ChessComponent>> playerChesses;
     engine::Ref<ChessRoad> chessRoad;
-    std::vector<int> continueDiceIdx{5};
 
     void SetDataAndShow(const ChessPlayerSets& seats, int _roadId);
-    void Play();
     ChessComponent* TokenOf(int seat) const;
     void ReLoad() override;
 
 protected:
     void DoInit() override;
     void OpenGame(const ChessPlayerSets& seats, int map) override { SetDataAndShow(seats, map); }
-    TurnGamePlayerPtr& CurPlayer() override { return dataMgr.curPlayer; }
-    const std::vector<TurnGamePlayerPtr>& Participants() const override { return dataMgr.players; }
     int FinishedState() const override { return SnakeChessMgr::StateOf(SnakeChessMgr::PlayerState::Finished); }
     int StopingState() const override { return SnakeChessMgr::StateOf(SnakeChessMgr::PlayerState::Stoping); }
     std::string_view SkinKey() const override { return SKIN_KEY; }
     void ApplySkin(const ChessSkinGroupData& group) override;
     void RollFor(const TurnGamePlayerPtr& p) override;
     void OnDiceEnd(int result) override;
-    const std::vector<int>& WinPlayers() const override { return chessMgr.winPlayers; }
 
 private:
-    void OnGameStart();
+    void OnGameStart() override;
     void OnMove(const ChessDataPtr& token, const std::vector<int>& cells);
     void OnJump(const ChessDataPtr& token, int cell);
     void OnStop(const ChessDataPtr& token);
     void OnPosNeedChange(const std::vector<engine::Ref<ChessComponent>>& cell, ChessComponent* arriving);
     // The token has come to rest.
     void PhaseCheck(int seat);
-    TurnGamePlayerPtr ParticipantOf(int seat) const;
 };

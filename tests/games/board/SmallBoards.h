@@ -1,7 +1,9 @@
 #pragma once
-// A short snakes-and-ladders board for games played to their end in scene tests, made from a shipped board's
-// layout so it looks the same: it keeps the first seven cells, and cells 2 to 4 send a token on to the last
-// one, so about two first rolls in three finish.
+// Short boards for games played to their end in scene tests, made from a shipped board's layout so they look
+// the same. Snakes and ladders keeps the first seven cells, and cells 2 to 4 send a token on to the last one,
+// so about two first rolls in three finish. Ludo keeps each seat road's first six ring cells and its final
+// cell: a piece that has come in on a six finishes with a six or, through the jumps of positions 3 and 4, a
+// two or a three; a one lands on an again cell and a four on a stop cell.
 
 #include <filesystem>
 #include <fstream>
@@ -34,6 +36,18 @@ inline nlohmann::json Snakes() {
         road["jumpPaths"] = nlohmann::json::array({{{"x", 2}, {"y", 7}}, {{"x", 3}, {"y", 7}}, {{"x", 4}, {"y", 7}}});
         road["stopPaths"] = nlohmann::json::array();
         road["againPaths"] = nlohmann::json::array();
+    });
+    return board;
+}
+
+inline nlohmann::json Ludo() {
+    nlohmann::json board = Shipped("LudoRoad/road0");
+    EachComponent(board, "LudoChessRoad", [](nlohmann::json& road) {
+        auto& grids = road["grids"];
+        grids.erase(grids.begin() + 6, grids.end() - 1);
+        road["jumpPaths"] = nlohmann::json::array({{{"x", 3}, {"y", 7}}, {{"x", 4}, {"y", 7}}});
+        road["stopPaths"] = nlohmann::json::array({5});
+        road["againPaths"] = nlohmann::json::array({2});
     });
     return board;
 }

@@ -17,88 +17,44 @@
 #include <set>
 
 #include "core/language/LanguageManager.h"
-#include "core/tasks/TaskManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/EffectChannels.h"
 #include "engine/base/Random.h"
-#include "engine/gui/Text.h"
 #include "engine/storage/Prefs.h"
-#include "engine/testing/Screenshots.h"
 #include "engine/testing/TempDir.h"
-#include "engine/testing/UiDriver.h"
 #include "games/board/animalchess/AnimalChessWindow.h"
 #include "games/board/animalchess/ChessItem.h"
 #include "games/board/animalchess/DouShouQiAI.h"
 #include "games/board/seats/ChessHeadMgr.h"
 #include "games/board/seats/ChessPlayerSelectWindow.h"
-#include "hub/morefun/MoreFunWindow.h"
 #include "hub/windows/ExitGameWindow.h"
 #include "tests/games/board/WindowBoard.h"
+#include "tests/games/board/scene/BoardSceneFixture.h"
 #include "tests/hub/AsMain.h"
-#include "tests/hub/GroupRowPath.h"
-#include "tests/hub/HubFixture.h"
 #include "ui/message/MessageTip.h"
 
 namespace {
 
-constexpr const char* kW = "UIEngine/windows/";
-
-class AnimalChessSceneTest : public HubFixture {
+class AnimalChessSceneTest : public BoardSceneFixture {
 protected:
     explicit AnimalChessSceneTest(engine::testing::HarnessOptions options = as_main::Screen())
-        : HubFixture(options) {}
+        : BoardSceneFixture(options) {}
 
     void Reseed(std::uint32_t seed) {
         engine::Random::InitState(seed);
         random.seed(seed);
     }
     void Start(std::uint32_t seed) {
-        Reseed(seed);
-        as_main::StartEntry();
-        Step(2);
-    }
-    bool Tap(const std::string& path) {
-        engine::testing::UiDriver ui(*harness);
-        return ui.Tap(kW + path);
-    }
-    void Back() {
-        engine::testing::UiDriver ui(*harness);
-        ui.PressEscape();
-    }
-    void Seconds(double s) { harness->StepSeconds(s); }
-    bool Shown(const std::string& path) const {
-        engine::GameObject* go = harness->Find(kW + path);
-        return go && go->activeInHierarchy();
-    }
-    std::string TextAt(const std::string& path) const {
-        engine::GameObject* go = harness->Find(kW + path);
-        engine::Text* t = go ? go->GetComponent<engine::Text>() : nullptr;
-        return t ? t->text() : "<none>";
-    }
-    void Shot(const std::string& name) {
-        engine::testing::UiDriver ui(*harness);
-        const auto file = engine::testing::ScreenshotDir() / name;
-        ASSERT_TRUE(ui.Screenshot(file)) << name;
-        std::printf("screenshot: %s\n", file.c_str());
+        BoardSceneFixture::Start(seed);
+        random.seed(seed);
     }
     static bool Playing(const std::string& path) {
         for (int c = 0; c < engine::EffectChannels::channelCount(); ++c)
             if (auto clip = engine::EffectChannels::clipOn(c); clip && clip->path() == path) return true;
         return false;
     }
-    static int GamesCounted() { return TaskManager::inst().GetTypeValue(13); }
-
-    // The hub window, the board group, the animal-chess row: the seat set-up.
-    void OpenSeatsFromTheHub() {
-        MoreFunWindow::inst()->SetDataAndShow("MoreFun_Home");
-        Seconds(0.5);
-        ASSERT_TRUE(Tap("morefunwindow/tw/bg/groups/group2"));
-        Seconds(0.6);
-        ASSERT_TRUE(Shown("commongamegroupwindow"));
-        ASSERT_TRUE(Tap(group_row::PathOf(*harness, OtherGameType::AnimalChess)));
-        Seconds(0.6);
-        ASSERT_TRUE(Shown("chessplayerselectwindow"));
-    }
+    static int GamesCounted() { return Counted(OtherGameType::AnimalChess); }
+    void OpenSeatsFromTheHub() { OpenSeats(OtherGameType::AnimalChess); }
     // Seeded again here, so how a game goes depends on the game alone, not on what the app drew before.
     void StartGame(std::uint32_t seed = 0) {
         if (seed) Reseed(seed);
@@ -178,7 +134,6 @@ protected:
     std::string shotPrefix = "board_scene";
     std::map<std::string, int> seen;
     std::mt19937 random{1};
-    SlotRecorder slots;
 };
 
 TEST_F(AnimalChessSceneTest, FromTheHubSeatOneBeatsTheComputerThenTheComputerOpensTheNextGame) {
@@ -313,12 +268,8 @@ protected:
     // In the child: seat 2 takes another robot head, one game is played to its result. False on a fault.
     bool ChangeTheHeadAndPlayOneGame() {
         Start(1);
-        MoreFunWindow::inst()->SetDataAndShow("MoreFun_Home");
-        Seconds(0.5);
-        if (!Tap("morefunwindow/tw/bg/groups/group2")) return false;
-        Seconds(0.6);
-        if (!Tap(group_row::PathOf(*harness, OtherGameType::AnimalChess))) return false;
-        Seconds(0.6);
+        OpenSeatsFromTheHub();
+        if (HasFatalFailure()) return false;
         if (!Tap("chessplayerselectwindow/players/listPlayer/content/player1/iconBg")) return false;
         Seconds(0.4);
         if (!Tap("chessplayerheadselectwindow/tw/bg2/listRobot/content/head2")) return false;

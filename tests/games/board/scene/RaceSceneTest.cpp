@@ -7,124 +7,22 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
-#include "core/tasks/TaskManager.h"
-#include "engine/gui/Image.h"
-#include "engine/gui/Text.h"
-#include "engine/base/Random.h"
-#include "engine/storage/Prefs.h"
-#include "engine/testing/Screenshots.h"
-#include "engine/testing/UiDriver.h"
-#include "games/board/sharp/ChessAndPosRelationComponent.h"
 #include "games/board/sharp/SharpChessWindow.h"
 #include "games/board/snake/SnakeChessWindow.h"
-#include "hub/catalogue/OtherGameMgr.h"
 #include "hub/launchers/SnakeChessWrap.h"
 #include "hub/maps/OtherGameMapMgr.h"
-#include "hub/morefun/MoreFunWindow.h"
-#include "hub/windows/ExitGameWindow.h"
 #include "tests/games/board/SmallBoards.h"
-#include "tests/hub/AsMain.h"
-#include "tests/hub/GroupRowPath.h"
-#include "tests/hub/HubFixture.h"
+#include "tests/games/board/scene/BoardSceneFixture.h"
 
 namespace {
 
 using Type = OtherGameType;
-constexpr const char* kW = "UIEngine/windows/";
-constexpr const char* kWin = "chesscommonwinwindow";
 
-class RaceSceneTest : public HubFixture {
+class RaceSceneTest : public BoardSceneFixture {
 protected:
-    RaceSceneTest() : HubFixture(as_main::Screen()) {
-        engine::Random::InitState(1);
-        as_main::StartEntry();
-        Step(2);
-    }
-
-    bool Tap(const std::string& path) {
-        engine::testing::UiDriver ui(*harness);
-        return ui.Tap(kW + path);
-    }
-    void Back() {
-        engine::testing::UiDriver ui(*harness);
-        ui.PressEscape();
-    }
-    void Seconds(double s) { harness->StepSeconds(s); }
-    bool Shown(const std::string& path) const {
-        engine::GameObject* go = harness->Find(kW + path);
-        return go && go->activeInHierarchy();
-    }
-    std::string TextAt(const std::string& path) const {
-        engine::GameObject* go = harness->Find(kW + path);
-        engine::Text* t = go ? go->GetComponent<engine::Text>() : nullptr;
-        return t ? t->text() : "<none>";
-    }
-    engine::Color WinnerColor() const {
-        engine::GameObject* go = harness->Find(std::string(kW) + kWin + "/content/eff/Image/head/headBg");
-        engine::Image* img = go ? go->GetComponent<engine::Image>() : nullptr;
-        return img ? img->color() : engine::Color{};
-    }
-    void Shot(const std::string& name) {
-        engine::testing::UiDriver ui(*harness);
-        const auto file = engine::testing::ScreenshotDir() / name;
-        ASSERT_TRUE(ui.Screenshot(file)) << name;
-        std::printf("screenshot: %s\n", file.c_str());
-    }
-    template <typename W>
-    W* Window(const std::string& name) const {
-        engine::GameObject* go = harness->Find(kW + name);
-        return go && go->activeInHierarchy() ? go->GetComponent<W>() : nullptr;
-    }
-    static int Counted(Type type) { return TaskManager::inst().GetTypeValue(static_cast<int>(type)); }
-
-    // A third map of the group (or a fourth) on the short board, and the map window opening on it.
-    static void AddShortMap(int group, std::string_view mapKey, const std::string& folder, const nlohmann::json& board) {
-        OtherGameMapMgr& maps = OtherGameMapMgr::inst();
-        auto rows = maps.GetMapDatas(group);
-        ASSERT_FALSE(rows.empty());
-        auto row = std::make_shared<OtherGameMaps>(*rows.front());
-        row->id = 900 + group;
-        const int index = static_cast<int>(rows.size());
-        row->road_path = folder + std::to_string(index);
-        maps.maps[group].push_back(row);
-        maps.dic[row->id] = row;
-        engine::Prefs::SetInt(mapKey, index);
-        ServeLayout(row->road_path, board);
-    }
-
-    // The hub window, the board group, the game's row: the seat set-up.
-    void OpenSeats(Type type) {
-        OtherGameMgr::inst().UnlockGame(type);
-        MoreFunWindow::inst()->SetDataAndShow("MoreFun_Home");
-        Seconds(0.5);
-        ASSERT_TRUE(Tap("morefunwindow/tw/bg/groups/group2"));
-        Seconds(0.6);
-        const std::string row = group_row::PathOf(*harness, type);
-        ASSERT_FALSE(row.empty());
-        if (row.ends_with("item3")) {
-            // Three rows show at a time: the list is scrolled to the fourth.
-            engine::testing::UiDriver ui(*harness);
-            ASSERT_TRUE(ui.Drag(kW + std::string(group_row::kContent) + "/item2",
-                                kW + std::string(group_row::kContent) + "/item0"));
-            Seconds(0.6);
-        }
-        ASSERT_TRUE(Tap(row));
-        Seconds(0.6);
-        ASSERT_TRUE(Shown("chessplayerselectwindow"));
-    }
-    // The seat set-up's start, then the map window's confirm on the map it opened on; seeded at the start.
-    void StartOnTheShownMap(std::uint32_t seed, const std::string& game) {
-        ASSERT_TRUE(Tap("chessplayerselectwindow/btnStart"));
-        Seconds(0.6);
-        ASSERT_TRUE(Shown("chessmapselectwindow"));
-        engine::Random::InitState(seed);
-        ASSERT_TRUE(Tap("chessmapselectwindow/mapSelectCom/btnConfirm"));
-        Seconds(0.6);
-        ASSERT_TRUE(Shown(game));
-    }
+    RaceSceneTest() { Start(1); }
 
     // Taps seat 1's die whenever it may roll, until the winner window shows.
     bool PlaySnakes(int maxSeconds = 600) {
@@ -139,15 +37,6 @@ protected:
         }
         return false;
     }
-    void QuitThroughTheQuestion() {
-        Back();
-        Seconds(0.4);
-        ASSERT_TRUE(ExitGameWindow::inst()->isShowing);
-        ASSERT_TRUE(Tap("exitgamewindow/btns/btnClose"));
-        Seconds(0.8);
-    }
-
-    SlotRecorder slots;
 };
 
 // ---- Snakes and ladders ----
