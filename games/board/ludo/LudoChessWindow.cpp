@@ -27,7 +27,7 @@ int StateOf(State s) {
 }  // namespace
 
 void LudoChessWindow::DoInit() {
-    RaceBoardWindow::DoInit();
+    LudoChessWindowBase::DoInit();
     chessesPar = ChildBinder::Get<engine::Transform>(this, "center/chess/mask/Content/content/chessesPar");
     if (engine::Transform* par = chessesPar.Get(); par && par->childCount() > 0) {
         engine::GameObject* tpl = par->GetChild(0)->gameObject();

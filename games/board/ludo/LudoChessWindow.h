@@ -17,7 +17,9 @@ class LudoChessComponent;
 class LudoChessRoad;
 class LudoCommonRoad;
 
-class LudoChessWindow : public RaceGameWindow<LudoChessMgr, LudoChessTurnGameDataMgr, OtherGameType::FlyChess> {
+using LudoChessWindowBase = RaceGameWindow<LudoChessMgr, LudoChessTurnGameDataMgr, OtherGameType::FlyChess>;
+
+class LudoChessWindow : public LudoChessWindowBase {
     ENGINE_COMPONENT(LudoChessWindow)
 
 public:

@@ -16,7 +16,7 @@ const bool kRegistered = engine::RegisterComponent<SnakeChessWindow, RaceBoardWi
 }  // namespace
 
 void SnakeChessWindow::DoInit() {
-    RaceBoardWindow::DoInit();
+    SnakeChessWindowBase::DoInit();
     chesses = ChildBinder::Get<ChessPosLayout>(this, "center/chess/mask/Content/content/chesses");
     playerChesses.clear();
     if (ChessPosLayout* layout = chesses.Get()) {

@@ -14,8 +14,9 @@ class ChessComponent;
 class ChessPosLayout;
 class ChessRoad;
 
-class SnakeChessWindow
-    : public RaceGameWindow<SnakeChessMgr, SnakeChessTurnGameDataMgr, OtherGameType::SnakeChess> {
+using SnakeChessWindowBase = RaceGameWindow<SnakeChessMgr, SnakeChessTurnGameDataMgr, OtherGameType::SnakeChess>;
+
+class SnakeChessWindow : public SnakeChessWindowBase {
     ENGINE_COMPONENT(SnakeChessWindow)
 
 public:

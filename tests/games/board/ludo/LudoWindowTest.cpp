@@ -209,9 +209,11 @@ TEST_F(LudoWindowTest, TwoAndThreeSeatGamesEndWithTheirWinnerAndRanks) {
                     // Each turn's roll is seeded as it begins, before the die or the computer rolls.
                     last = p;
                     ++turnsBegun;
-                    const bool finishes = std::find(c.finishing.begin(), c.finishing.end(), p->index) != c.finishing.end();
+                    const bool finishes =
+                        std::find(c.finishing.begin(), c.finishing.end(), p->index) != c.finishing.end();
                     NextFaces(finishes ? 1 : 2);
-                    if (!p->isComputer) Tap(std::string(kGame) + "/center/chess/diceLayout/dice" + std::to_string(p->index + 1));
+                    if (!p->isComputer)
+                        Tap(std::string(kGame) + "/center/chess/diceLayout/dice" + std::to_string(p->index + 1));
                 } else if (p->state == kChoose && !p->isComputer) {
                     Tap(std::string(kPieces) + "chess" + std::to_string(p->index) + "3");
                 }

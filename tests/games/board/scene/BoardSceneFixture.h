@@ -107,7 +107,8 @@ protected:
     }
 
     // A third map of the group (or a fourth) on the short board, and the map window opening on it.
-    static void AddShortMap(int group, std::string_view mapKey, const std::string& folder, const nlohmann::json& board) {
+    static void AddShortMap(int group, std::string_view mapKey, const std::string& folder,
+                            const nlohmann::json& board) {
         OtherGameMapMgr& maps = OtherGameMapMgr::inst();
         auto rows = maps.GetMapDatas(group);
         ASSERT_FALSE(rows.empty());
