@@ -1,12 +1,10 @@
 #pragma once
 // The board games in the running app, headless at the screen main() opens: the real entry started as main()
 // starts it, then the walk a child takes from the hub window through the board group to a game's row and its
-// seat set-up and on to the map window, the taps, waits, looks and screenshots the board scene tests make on
-// the way, and the way out through the quit question.
+// seat set-up and on to the map window, and the way out through the quit question.
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -16,27 +14,24 @@
 #include "engine/base/Color.h"
 #include "engine/base/Random.h"
 #include "engine/gui/Image.h"
-#include "engine/gui/Text.h"
-#include "engine/scene/GameObject.h"
 #include "engine/storage/Prefs.h"
-#include "engine/testing/Screenshots.h"
 #include "engine/testing/UiDriver.h"
 #include "hub/catalogue/OtherGameMgr.h"
 #include "hub/catalogue/OtherGameType.h"
 #include "hub/maps/OtherGameMapMgr.h"
 #include "hub/morefun/MoreFunWindow.h"
 #include "hub/windows/ExitGameWindow.h"
+#include "tests/games/board/BoardWindowTaps.h"
 #include "tests/hub/AsMain.h"
 #include "tests/hub/GroupRowPath.h"
-#include "tests/hub/HubFixture.h"
 
-class BoardSceneFixture : public HubFixture {
+class BoardSceneFixture : public BoardWindowTaps {
 protected:
-    static constexpr const char* kW = "UIEngine/windows/";
     // The winner window of the race games and tic-tac-toe.
     static constexpr const char* kWin = "chesscommonwinwindow";
 
-    explicit BoardSceneFixture(engine::testing::HarnessOptions options = as_main::Screen()) : HubFixture(options) {}
+    explicit BoardSceneFixture(engine::testing::HarnessOptions options = as_main::Screen())
+        : BoardWindowTaps(options) {}
 
     // The entry, on a seeded random source.
     void Start(std::uint32_t seed) {
@@ -44,35 +39,10 @@ protected:
         as_main::StartEntry();
         Step(2);
     }
-    // Paths below the window layer.
-    bool Tap(const std::string& path) {
-        engine::testing::UiDriver ui(*harness);
-        return ui.Tap(kW + path);
-    }
-    void Back() {
-        engine::testing::UiDriver ui(*harness);
-        ui.PressEscape();
-    }
-    void Seconds(double s) { harness->StepSeconds(s); }
-    bool Shown(const std::string& path) const {
-        engine::GameObject* go = harness->Find(kW + path);
-        return go && go->activeInHierarchy();
-    }
-    std::string TextAt(const std::string& path) const {
-        engine::GameObject* go = harness->Find(kW + path);
-        engine::Text* t = go ? go->GetComponent<engine::Text>() : nullptr;
-        return t ? t->text() : "<none>";
-    }
-    void Shot(const std::string& name) {
-        engine::testing::UiDriver ui(*harness);
-        const auto file = engine::testing::ScreenshotDir() / name;
-        ASSERT_TRUE(ui.Screenshot(file)) << name;
-        std::printf("screenshot: %s\n", file.c_str());
-    }
     // The window's component while the window shows, else null.
     template <typename W>
     W* Window(const std::string& name) const {
-        engine::GameObject* go = harness->Find(kW + name);
+        engine::GameObject* go = Go(name);
         return go && go->activeInHierarchy() ? go->GetComponent<W>() : nullptr;
     }
     static int Counted(OtherGameType type) { return TaskManager::inst().GetTypeValue(static_cast<int>(type)); }
@@ -101,7 +71,7 @@ protected:
 
     // The tint of the winner window's head background: the winner's seat colour.
     engine::Color WinnerColor() const {
-        engine::GameObject* go = harness->Find(std::string(kW) + kWin + "/content/eff/Image/head/headBg");
+        engine::GameObject* go = Go(std::string(kWin) + "/content/eff/Image/head/headBg");
         engine::Image* img = go ? go->GetComponent<engine::Image>() : nullptr;
         return img ? img->color() : engine::Color{};
     }
@@ -143,6 +113,4 @@ protected:
         ASSERT_TRUE(Tap("exitgamewindow/btns/btnClose"));
         Seconds(0.8);
     }
-
-    SlotRecorder slots;
 };
