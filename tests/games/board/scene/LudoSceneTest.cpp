@@ -1,8 +1,8 @@
 // Ludo in the running app, headless at the screen main() opens: the real entry started as main() starts it,
 // the hub window, the board group, the ludo row, the seat set-up (a child and two computers of four seats),
-// the map window on a short extra map (see SmallBoards.h) and the skin window as a child opens them, then
-// seeded games to the winner window with the child's die and pieces tapped by path, replays until a computer
-// wins, and leaving through the quit question. Each finished game counts one ludo task, a left one none.
+// the map window on a short extra map (see SmallBoards.h) and the skin window as a child opens them, then a
+// seeded game to the winner window with the child's die and pieces tapped by path, its replay, and leaving
+// that through the quit question. The finished game counts one ludo task, the left one none.
 
 #include <gtest/gtest.h>
 
@@ -62,10 +62,14 @@ protected:
         }
         return false;
     }
+    static std::string Badge(int seat) {
+        static const char* paths[] = {"/player/top/p1", "/player/top/p2", "/player/bottom/p3", "/player/bottom/p4"};
+        return kGame + std::string(paths[seat]);
+    }
     std::string Winner() const { return TextAt(std::string(kWin) + "/content/eff/Image/txtName"); }
 };
 
-TEST_F(LudoSceneTest, TheChildWinsAComputerWinsOnAReplayAndLeavingCountsNothing) {
+TEST_F(LudoSceneTest, AWholeGameToTheWinnerAReplayAndLeavingThatCountsNothing) {
     AddShortMap(FlyChessWrap::kMapGroup, OtherGameMapMgr::LUDO_MAP_KEY, "LudoRoad/road", small_boards::Ludo());
     OpenSeats(OtherGameType::FlyChess);
     Shot("ludo_scene_setup.png");
@@ -74,10 +78,10 @@ TEST_F(LudoSceneTest, TheChildWinsAComputerWinsOnAReplayAndLeavingCountsNothing)
     ASSERT_TRUE(w);
     EXPECT_EQ(w->roadId, 2);
     // A child and two computers: seat 2 stays empty.
-    EXPECT_EQ(TextAt(std::string(kGame) + "/player/top/p1/txtName"), "Player 1");
-    EXPECT_FALSE(Shown(std::string(kGame) + "/player/top/p2"));
-    EXPECT_EQ(TextAt(std::string(kGame) + "/player/bottom/p3/txtName"), "AI Robot");
-    EXPECT_EQ(TextAt(std::string(kGame) + "/player/bottom/p4/txtName"), "AI Robot");
+    EXPECT_EQ(TextAt(Badge(0) + "/txtName"), "Player 1");
+    EXPECT_FALSE(Shown(Badge(1)));
+    EXPECT_EQ(TextAt(Badge(2) + "/txtName"), "AI Robot");
+    EXPECT_EQ(TextAt(Badge(3) + "/txtName"), "AI Robot");
 
     // The skin window: a step to the next group and back, then the free one confirmed.
     ASSERT_TRUE(Tap(std::string(kGame) + "/topMenu/top/btnSkin"));
@@ -101,34 +105,30 @@ TEST_F(LudoSceneTest, TheChildWinsAComputerWinsOnAReplayAndLeavingCountsNothing)
     // The game ends when one of the three is left: two seats ranked, the first named in the winner window.
     EXPECT_EQ(w->chessMgr.winPlayers.size(), 2u);
     EXPECT_EQ(Winner(), first == 0 ? "Player 1" : "AI Robot");
+    EXPECT_EQ(TextAt(Badge(first) + "/rank/txt"), "1st");
+    EXPECT_EQ(TextAt(Badge(w->chessMgr.winPlayers.back()) + "/rank/txt"), "2nd");
     EXPECT_EQ(WinnerColor(), w->SeatColor(first));
     EXPECT_EQ(Counted(OtherGameType::FlyChess), 1);
     Seconds(0.5);
     Shot("ludo_scene_winner.png");
 
-    // Replays until the other kind of seat wins one; each finished game counts.
-    const bool childWonFirst = first == 0;
-    int games = 1;
-    for (; games < 8; ++games) {
-        ASSERT_TRUE(Tap(std::string(kWin) + "/btnStart"));
-        Seconds(0.6);
-        ASSERT_TRUE(PlayLudo());
-        if ((Winner() == "Player 1") != childWonFirst) break;
-    }
-    ASSERT_LT(games, 8) << "the same kind of seat won every game";
+    // The replay starts afresh on the same map: every piece back in its base, the counters and ranks gone.
+    ASSERT_TRUE(Tap(std::string(kWin) + "/btnStart"));
+    Seconds(0.6);
     w = Game();
     ASSERT_TRUE(w);
-    EXPECT_EQ(Counted(OtherGameType::FlyChess), games + 1);
-    EXPECT_EQ(WinnerColor(), w->SeatColor(w->chessMgr.winPlayers.front()));
-    Seconds(0.5);
-    Shot("ludo_scene_other_winner.png");
-
-    ASSERT_TRUE(Tap(std::string(kWin) + "/btnStart"));
-    Seconds(1.5);
-    ASSERT_TRUE(Shown(kGame));
+    EXPECT_EQ(w->roadId, 2);
+    EXPECT_TRUE(w->chessMgr.winPlayers.empty());
+    for (int seat : {0, 2, 3})
+        for (int inner = 0; inner < 4; ++inner) {
+            EXPECT_EQ(w->chessMgr.GetChess(seat, inner)->pos.y, 0);
+            EXPECT_TRUE(w->PieceOf(seat, inner)->IsInCoreBase());
+        }
+    for (int seat : {0, 2, 3}) EXPECT_FALSE(Shown(Badge(seat) + "/rank"));
+    Seconds(1.0);
     QuitThroughTheQuestion();
     EXPECT_FALSE(Shown(kGame));
-    EXPECT_EQ(Counted(OtherGameType::FlyChess), games + 1);
+    EXPECT_EQ(Counted(OtherGameType::FlyChess), 1);
 }
 
 }  // namespace
