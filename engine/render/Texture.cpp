@@ -4,10 +4,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 
 #include "engine/base/Log.h"
 #include "engine/render/Display.h"
+#include "engine/render/PngDecoder.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -90,6 +92,16 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, std::string* error) {
     return texture;
 }
 
+bool ReadBytes(const std::string& path, std::vector<std::uint8_t>& out) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const auto size = static_cast<std::streamoff>(in.tellg());
+    if (size < 0) return false;
+    out.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), size));
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height) {
@@ -128,6 +140,13 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, st
         if (error) *error = "no bytes";
         return nullptr;
     }
+    if (PngDecoder::IsPng(bytes)) {
+        auto image = PngDecoder::Decode(bytes, error);
+        if (!image) return nullptr;
+        auto texture = std::make_shared<Texture>(image->width, image->height, std::move(image->pixels));
+        texture->Apply();
+        return texture;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!loaded) {
@@ -138,12 +157,12 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, st
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& path, std::string* error) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        if (error) *error = IMG_GetError();
+    std::vector<std::uint8_t> bytes;
+    if (!ReadBytes(path, bytes)) {
+        if (error) *error = "cannot read " + path;
         return nullptr;
     }
-    auto texture = FromSurface(loaded, error);
+    auto texture = Decode(bytes, error);
     if (texture) {
         auto slash = path.find_last_of('/');
         auto base = path.substr(slash == std::string::npos ? 0 : slash + 1);
