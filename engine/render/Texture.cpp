@@ -302,23 +302,30 @@ bool Texture::SavePng(const std::string& path) const {
 namespace {
 
 // Uploads a block (pixels, y up) of the CPU copy, converted to the renderer's ARGB order and flipped to
-// SDL's top-left rows.
+// SDL's top-left rows. The block goes in bands through one small buffer that stays in the cache: a whole
+// picture's buffer would be fresh memory to fault in for every texture the first frame shows.
 void Upload(SDL_Texture* target, const std::vector<Color32>& pixels, int width, int height, int x, int y, int w,
             int h, bool gray) {
-    // Every pixel is written below: no zero fill first.
-    auto buffer = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(w) * h);
-    for (int row = 0; row < h; ++row) {
-        int srcRow = y + h - 1 - row;
-        const Color32* src = &pixels[static_cast<std::size_t>(srcRow) * width + x];
-        std::uint32_t* dst = &buffer[static_cast<std::size_t>(row) * w];
-        if (gray) {
-            for (int i = 0; i < w; ++i) dst[i] = ToGrayArgb(src[i]);
-        } else {
-            for (int i = 0; i < w; ++i) dst[i] = ToArgb(src[i]);
+    constexpr std::size_t kBandPixels = 64 * 1024;
+    const int bandRows = std::max(1, static_cast<int>(kBandPixels / static_cast<std::size_t>(w)));
+    static thread_local std::vector<std::uint32_t> buffer;
+    buffer.resize(static_cast<std::size_t>(std::min(bandRows, h)) * w);
+    // SDL rows run top down: the band starting at SDL row `top` holds our rows from y + h - 1 - top downwards.
+    for (int top = 0; top < h; top += bandRows) {
+        const int rows = std::min(bandRows, h - top);
+        for (int row = 0; row < rows; ++row) {
+            const int srcRow = y + h - 1 - (top + row);
+            const Color32* src = &pixels[static_cast<std::size_t>(srcRow) * width + x];
+            std::uint32_t* dst = &buffer[static_cast<std::size_t>(row) * w];
+            if (gray) {
+                for (int i = 0; i < w; ++i) dst[i] = ToGrayArgb(src[i]);
+            } else {
+                for (int i = 0; i < w; ++i) dst[i] = ToArgb(src[i]);
+            }
         }
+        SDL_Rect rect{x, height - (y + h) + top, w, rows};
+        SDL_UpdateTexture(target, &rect, buffer.data(), w * 4);
     }
-    SDL_Rect rect{x, height - (y + h), w, h};
-    SDL_UpdateTexture(target, &rect, buffer.get(), w * 4);
 }
 
 SDL_Texture* CreateGpuTexture(SDL_Renderer* renderer, int width, int height, FilterMode filter) {
