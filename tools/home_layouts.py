@@ -12,9 +12,12 @@ SKY = [0.56, 0.83, 1, 1]
 GRID = 990
 # Scaled to fit between the top and the bottom banner of a landscape screen.
 GAMES_SCALE = 0.47
-# Per difficulty: the card's picture, its cells per side, the pill's sprite and the difficulty's key.
-CARDS = [("btnEasy", "3/1", 3, "btn_green", "Easy", "3×3"), ("btnNormal", "4/2", 4, "btn_yellow", "Normal", "4×4"),
-         ("btnHard", "5/1", 5, "btn_red", "Hard", "5×5")]
+# Per difficulty: the card's picture, its cells per side, the pill's sprite and the difficulty's key. The
+# pictures are 3/1, 4/2 and 5/1 drawn at 512 px ("UI/homecards/" in sheets.json): a card is 214 units, about
+# 380 px at 1920 x 1080, and the first screen need not decode three 1024 px puzzle pictures.
+CARDS = [("btnEasy", "UI/homecards/easy", 3, "btn_green", "Easy", "3×3"),
+         ("btnNormal", "UI/homecards/normal", 4, "btn_yellow", "Normal", "4×4"),
+         ("btnHard", "UI/homecards/hard", 5, "btn_red", "Hard", "5×5")]
 
 
 def click(**fields):

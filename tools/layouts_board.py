@@ -15,6 +15,8 @@ LIGHT_RED = "#FFE1E1"
 GREY = "#9A8F86"
 CLEAR = [1, 1, 1, 0]
 CHESS = "pic/chess/"
+# The discs and name fields around the players' heads: a sheet of their own, so the seat window decodes no pieces.
+SEAT = "pic/seat/"
 CELL = 98
 GAP = 6
 
@@ -107,14 +109,14 @@ def chessplayerselectwindow(h):
                             {"type": "ChessPlayerSetListItem", "icon": base + "/icon", "iconBg": base + "/iconBg",
                              "input": base + "/input", "toggle": toggle, "robotName": base + "/robotName",
                              "btnHead": base + "/iconBg", "btnHead2": base + "/btnHead2", "maxString": 10}], [
-        h.node("iconBg", [h.rect((0.5, 0.5), (156, 156), (0, 70)), h.image(CHESS + "chess_disc"),
+        h.node("iconBg", [h.rect((0.5, 0.5), (156, 156), (0, 70)), h.image(SEAT + "chess_disc"),
                           {"type": "ZinClickComponentOG"}]),
         _icon_fitter(h, base + "/icon", (118, 118), pos=(0, 70)),
         h.node("btnHead2", [h.rect((0.5, 0.5), (58, 58), (66, 12)), h.image("btn_round_yellow"),
                             {"type": "ZinClickComponentOG"}], [
             h.node("icon", [h.rect((0.5, 0.5), (34, 34)), h.image("icon_settings", raycast=False, aspect=True)]),
         ]),
-        h.node("input", [h.rect((0.5, 0.5), (196, 60), (0, -46)), h.image(CHESS + "chess_field", sliced=True),
+        h.node("input", [h.rect((0.5, 0.5), (196, 60), (0, -46)), h.image(SEAT + "chess_field", sliced=True),
                          {"type": "InputField", "textComponent": base + "/input/text",
                           "placeholder": base + "/input/placeholder", "characterLimit": 10}], [
             h.node("text", [h.stretch(10), dict(h.text(30), horizontalOverflow="Overflow")]),
@@ -123,7 +125,7 @@ def chessplayerselectwindow(h):
         h.node("robotName", [h.rect((0.5, 0.5), (196, 60), (0, -46))] + h.label("AI Robot", 30), active=False),
         h.node("toggle", [h.rect((0.5, 0.5), (196, 56), (0, -118)), h.image(color=CLEAR),
                           {"type": "Toggle", "isOn": True, "graphic": toggle + "/box/check"}], [
-            h.node("box", [h.rect((0, 0.5), (52, 52), (30, 0)), h.image(CHESS + "chess_disc", raycast=False)], [
+            h.node("box", [h.rect((0, 0.5), (52, 52), (30, 0)), h.image(SEAT + "chess_disc", raycast=False)], [
                 h.node("check", [h.rect((0.5, 0.5), (40, 40)), h.image("check", raycast=False, aspect=True)]),
             ]),
             h.node("label", [h.rect((0.5, 0.5), (130, 50), (30, 0))] + h.label("参加", 28)),
@@ -156,7 +158,7 @@ def chessplayerselectwindow(h):
 
 
 def _head_row(h, path):
-    return h.node(path.rsplit("/", 1)[-1], [h.rect((0.5, 0.5), (96, 96)), h.image(CHESS + "chess_disc"),
+    return h.node(path.rsplit("/", 1)[-1], [h.rect((0.5, 0.5), (96, 96)), h.image(SEAT + "chess_disc"),
                                             {"type": "IconSelectListItem", "icon": path + "/icon",
                                              "selected": path + "/selected"}], [
         _icon_fitter(h, path + "/icon", (76, 76)),
@@ -203,7 +205,7 @@ def _seat_badge(h, name, x):
                           "bg": path + "/bg", "icon": path + "/icon", "white": "#FFFFFF", "blue": BLUE,
                           "red": RED, "color3": GREEN, "color4": YELLOW}], [
         h.node("bg", [h.stretch(), h.image("panel_inner", sliced=True)]),
-        h.node("disc", [h.rect((0.5, 0.5), (150, 150), (0, 30)), h.image(CHESS + "chess_disc", raycast=False)]),
+        h.node("disc", [h.rect((0.5, 0.5), (150, 150), (0, 30)), h.image(SEAT + "chess_disc", raycast=False)]),
         _icon_fitter(h, path + "/icon", (118, 118), pos=(0, 30)),
         h.node("txtName", [h.rect((0.5, 0.5), (184, 52), (0, -82)), dict(h.text(30), text="")]),
         h.node("selected", [h.rect((0.5, 0.5), (70, 56), (0, 160)), h.image(CHESS + "chess_turn", raycast=False,
@@ -264,7 +266,7 @@ def animalchesswindow(h):
         h.node("icon", [h.rect((0.5, 0.5), (54, 54), (-9, 0)), h.image(raycast=False, aspect=True)]),
         h.node("bigger", [h.rect((1, 0.5), (20, 28), (-8, 0)), h.image(CHESS + "BIGGER", raycast=False, aspect=True)]),
     ], active=False)
-    guide = h.node("guide", [h.rect((0.5, 0), (700, 64), (0, 40)), h.image(CHESS + "chess_field", sliced=True,
+    guide = h.node("guide", [h.rect((0.5, 0), (700, 64), (0, 40)), h.image(SEAT + "chess_field", sliced=True,
                                                                           raycast=False),
                              {"type": "HorizontalLayoutGroup", "spacing": 0, "childControlWidth": False,
                               "childControlHeight": False, "childForceExpandWidth": False,
@@ -347,7 +349,7 @@ def chesscommonwinwindow(h):
                                  "stars": ["content/eff/gameStarShow/star%d" % i for i in range(3)]}], stars),
         h.node("Image", [h.rect((0.5, 0.5), (360, 250), (0, -30))], [
             _icon_fitter(h, head, (140, 140), pos=(0, 38), children_before=[
-                h.node("headBg", [h.rect((0.5, 0.5), (168, 168)), h.image(CHESS + "chess_disc", raycast=False)])]),
+                h.node("headBg", [h.rect((0.5, 0.5), (168, 168)), h.image(SEAT + "chess_disc", raycast=False)])]),
             h.node("txtName", [h.rect((0.5, 0.5), (460, 56), (0, -108)), dict(h.text(40), text="")]),
         ]),
     ])

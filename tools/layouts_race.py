@@ -14,6 +14,8 @@ INK = "#6B4226"
 CLEAR = [1, 1, 1, 0]
 RACE = "pic/race/"
 CHESS = "pic/chess/"
+# The discs and name fields around the players' heads: a sheet of their own, so the seat window decodes no pieces.
+SEAT = "pic/seat/"
 RANKS = ["第一名", "第二名", "第三名", "第四名"]
 # Badge places around the board, in seat order (ludo's bases: top left, top right, bottom right, bottom left).
 # The top ones stand clear of the top buttons, turn marker included; all stay on screen when turned a quarter.
@@ -55,7 +57,7 @@ def _badge(h, path, pos, ranks=True):
     name = path.rsplit("/", 1)[-1]
     kids = [
         h.node("bg", [h.stretch(), h.image("panel_inner", sliced=True)]),
-        h.node("disc", [h.rect((0.5, 0.5), (110, 110), (0, 26)), h.image(CHESS + "chess_disc", raycast=False)]),
+        h.node("disc", [h.rect((0.5, 0.5), (110, 110), (0, 26)), h.image(SEAT + "chess_disc", raycast=False)]),
         h.node("icon", [h.rect((0.5, 0.5), (88, 88), (0, 26)),
                         {"type": "AutoIconSizeComponentOG", "selfRtf": path + "/icon", "img": path + "/icon/img",
                          "rtfImg": path + "/icon/img"}], [

@@ -59,7 +59,7 @@ def team_item(path, kind="PlayerInfoItemOG", size=(130, 130), score=True, mark=T
                              active=False))
     children += [
         node("bg", [stretch(), image("panel_inner", sliced=True, raycast=False)]),
-        node("disc", [rect((0.5, 0.5), (84, 84), (0, 16)), image("pic/chess/chess_disc", raycast=False)]),
+        node("disc", [rect((0.5, 0.5), (84, 84), (0, 16)), image("pic/seat/chess_disc", raycast=False)]),
         head(path + "/icon", (70, 70), (0, 16)),
         node("nam", [rect((0.5, 0), (size[0] - 8, 32), (0, 22)), dict(text(20, INK), horizontalOverflow="Overflow")]),
     ]
@@ -107,13 +107,13 @@ def setplayerpartygamepanel():
     row = node("player", [rect((0.5, 0.5), (430, 108)), image("panel_inner", sliced=True),
                           {"type": "SetPlayerNoSexItem", "input": row_path + "/input", "icon": row_path + "/btnHead/icon",
                            "btnDele": row_path + "/btnDele", "btnHead": row_path + "/btnHead"}], [
-        click("btnHead", [rect((0, 0.5), (92, 92), (56, 0)), image("pic/chess/chess_disc")], [
+        click("btnHead", [rect((0, 0.5), (92, 92), (56, 0)), image("pic/seat/chess_disc")], [
             head(row_path + "/btnHead/icon", (76, 76)),
             node("pen", [rect((1, 0), (34, 34), (-8, 8)), image("btn_round_yellow", raycast=False)], [
                 node("icon", [rect((0.5, 0.5), (22, 22)), image("icon_settings", raycast=False, aspect=True)]),
             ]),
         ]),
-        node("input", [rect((0.5, 0.5), (230, 62), (-4, 0)), image("pic/chess/chess_field", sliced=True),
+        node("input", [rect((0.5, 0.5), (230, 62), (-4, 0)), image("pic/seat/chess_field", sliced=True),
                        {"type": "InputField", "textComponent": row_path + "/input/text",
                         "placeholder": row_path + "/input/placeholder", "characterLimit": 12}], [
             node("text", [stretch(10), dict(text(28), horizontalOverflow="Overflow")]),
@@ -293,7 +293,7 @@ def rankpartygamepanel():
                                                                               raycast=False)], [
                 node("num", [rect((0.5, 0.5), (80, 60)), dict(text(46, INK), text=str(number))]),
             ]),
-            node("disc", [rect(bottom, (96, 96), (0, height + 56)), image("pic/chess/chess_disc", raycast=False)]),
+            node("disc", [rect(bottom, (96, 96), (0, height + 56)), image("pic/seat/chess_disc", raycast=False)]),
             head(path + "/icon", (80, 80), (0, height + 56), bottom),
             node("nam", [rect(bottom, (180, 34), (0, height + 124)), dict(text(24, INK), text="")]),
             node("txt", [rect(bottom, (80, 32), (62, height + 24)), image("tip_pill", sliced=True, raycast=False),

@@ -4,10 +4,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 
 #include "engine/base/Log.h"
 #include "engine/render/Display.h"
+#include "engine/render/PngDecoder.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -90,6 +92,16 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, std::string* error) {
     return texture;
 }
 
+bool ReadBytes(const std::string& path, std::vector<std::uint8_t>& out) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const auto size = static_cast<std::streamoff>(in.tellg());
+    if (size < 0) return false;
+    out.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), size));
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height) {
@@ -128,6 +140,13 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, st
         if (error) *error = "no bytes";
         return nullptr;
     }
+    if (PngDecoder::IsPng(bytes)) {
+        auto image = PngDecoder::Decode(bytes, error);
+        if (!image) return nullptr;
+        auto texture = std::make_shared<Texture>(image->width, image->height, std::move(image->pixels));
+        texture->Apply();
+        return texture;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!loaded) {
@@ -138,12 +157,12 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, st
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& path, std::string* error) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        if (error) *error = IMG_GetError();
+    std::vector<std::uint8_t> bytes;
+    if (!ReadBytes(path, bytes)) {
+        if (error) *error = "cannot read " + path;
         return nullptr;
     }
-    auto texture = FromSurface(loaded, error);
+    auto texture = Decode(bytes, error);
     if (texture) {
         auto slash = path.find_last_of('/');
         auto base = path.substr(slash == std::string::npos ? 0 : slash + 1);
@@ -283,23 +302,30 @@ bool Texture::SavePng(const std::string& path) const {
 namespace {
 
 // Uploads a block (pixels, y up) of the CPU copy, converted to the renderer's ARGB order and flipped to
-// SDL's top-left rows.
+// SDL's top-left rows. The block goes in bands through one small buffer that stays in the cache: a whole
+// picture's buffer would be fresh memory to fault in for every texture the first frame shows.
 void Upload(SDL_Texture* target, const std::vector<Color32>& pixels, int width, int height, int x, int y, int w,
             int h, bool gray) {
-    // Every pixel is written below: no zero fill first.
-    auto buffer = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(w) * h);
-    for (int row = 0; row < h; ++row) {
-        int srcRow = y + h - 1 - row;
-        const Color32* src = &pixels[static_cast<std::size_t>(srcRow) * width + x];
-        std::uint32_t* dst = &buffer[static_cast<std::size_t>(row) * w];
-        if (gray) {
-            for (int i = 0; i < w; ++i) dst[i] = ToGrayArgb(src[i]);
-        } else {
-            for (int i = 0; i < w; ++i) dst[i] = ToArgb(src[i]);
+    constexpr std::size_t kBandPixels = 64 * 1024;
+    const int bandRows = std::max(1, static_cast<int>(kBandPixels / static_cast<std::size_t>(w)));
+    static thread_local std::vector<std::uint32_t> buffer;
+    buffer.resize(static_cast<std::size_t>(std::min(bandRows, h)) * w);
+    // SDL rows run top down: the band starting at SDL row `top` holds our rows from y + h - 1 - top downwards.
+    for (int top = 0; top < h; top += bandRows) {
+        const int rows = std::min(bandRows, h - top);
+        for (int row = 0; row < rows; ++row) {
+            const int srcRow = y + h - 1 - (top + row);
+            const Color32* src = &pixels[static_cast<std::size_t>(srcRow) * width + x];
+            std::uint32_t* dst = &buffer[static_cast<std::size_t>(row) * w];
+            if (gray) {
+                for (int i = 0; i < w; ++i) dst[i] = ToGrayArgb(src[i]);
+            } else {
+                for (int i = 0; i < w; ++i) dst[i] = ToArgb(src[i]);
+            }
         }
+        SDL_Rect rect{x, height - (y + h) + top, w, rows};
+        SDL_UpdateTexture(target, &rect, buffer.data(), w * 4);
     }
-    SDL_Rect rect{x, height - (y + h), w, h};
-    SDL_UpdateTexture(target, &rect, buffer.get(), w * 4);
 }
 
 SDL_Texture* CreateGpuTexture(SDL_Renderer* renderer, int width, int height, FilterMode filter) {

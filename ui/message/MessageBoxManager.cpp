@@ -9,11 +9,11 @@ using engine::GameObject;
 
 namespace {
 
-GameObject* Take(const engine::Ref<GameObject>& source, std::string_view key, const engine::Ref<GameObject>& parent) {
+GameObject* Take(GameObject* source, std::string_view key, const engine::Ref<GameObject>& parent) {
     GameObjectPoolManager* pool = GameObjectPoolManager::inst();
     if (!pool) return nullptr;
     engine::Transform* under = parent ? parent->transform() : nullptr;
-    GameObject* go = pool->GetGameObjectFromPool(source.Get(), key, under);
+    GameObject* go = pool->GetGameObjectFromPool(source, key, under);
     // The newest on top of those already open.
     if (go) go->transform()->SetAsLastSibling();
     return go;
@@ -21,23 +21,24 @@ GameObject* Take(const engine::Ref<GameObject>& source, std::string_view key, co
 
 }  // namespace
 
-void MessageBoxManager::Init(GameObject* layer) {
-    parent = layer;
-    boxSource = AssetsManager::inst().Load<GameObject>("UI/messageBox", false);
-    boxNoBtnSource = AssetsManager::inst().Load<GameObject>("UI/messageTip", false);
+void MessageBoxManager::Init(GameObject* layer) { parent = layer; }
+
+GameObject* MessageBoxManager::Template(engine::Ref<GameObject>& source, std::string_view path) {
+    if (!source) source = AssetsManager::inst().Load<GameObject>(path, false);
+    return source.Get();
 }
 
 void MessageBoxManager::ShowMessageBox(const std::string& content, std::optional<std::string> leftTxt,
                                        std::function<void()> leftFunc, std::optional<std::string> rightTxt,
                                        std::function<void()> rightFunc) {
-    GameObject* go = Take(boxSource, "messageBox", parent);
+    GameObject* go = Take(Template(boxSource, "UI/messageBox"), "messageBox", parent);
     MessageBox* box = go ? go->GetComponent<MessageBox>() : nullptr;
     if (!box) return;
     box->Show("", content, std::move(leftFunc), std::move(rightFunc), std::move(leftTxt), std::move(rightTxt));
 }
 
 void MessageBoxManager::ShowMessageTip(const std::string& content, float seconds) {
-    GameObject* go = Take(boxNoBtnSource, "messageTip", parent);
+    GameObject* go = Take(Template(boxNoBtnSource, "UI/messageTip"), "messageTip", parent);
     MessageTip* tip = go ? go->GetComponent<MessageTip>() : nullptr;
     if (!tip) return;
     tip->ShowMessageTip(content, seconds);

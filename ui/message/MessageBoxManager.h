@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/entry/SingerObject.h"
 #include "engine/scene/GameObject.h"
@@ -14,11 +15,11 @@
 class MessageBoxManager : public SingerObject<MessageBoxManager> {
 public:
     engine::Ref<engine::GameObject> parent;
-    // The templates (loaded, not instantiated).
+    // The templates (loaded, not instantiated), each on its first use: start-up shows no box.
     engine::Ref<engine::GameObject> boxSource;
     engine::Ref<engine::GameObject> boxNoBtnSource;
 
-    // Stores the layer and loads both templates.
+    // Stores the layer.
     void Init(engine::GameObject* layer);
     // A box with an empty title; a missing caption becomes the localised yes (left) or no (right). Each
     // button runs its action when set, then closes the box. Nothing when no box can be made.
@@ -29,4 +30,7 @@ public:
     void ShowMessageTip(const std::string& content, float seconds);
     // An open box (an active MessageBox) under the layer; tips and pooled boxes do not count.
     bool isShowingMsgBox() const;
+
+private:
+    static engine::GameObject* Template(engine::Ref<engine::GameObject>& source, std::string_view path);
 };

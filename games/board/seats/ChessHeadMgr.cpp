@@ -9,16 +9,6 @@ void ChessHeadMgr::Init() {
     isInit = true;
     spGroupMgr.Init(resPath, true);
     spGroupMgr.ResetCopy(false);
-    for (HeadType type : {HeadType::Child, HeadType::Robot, HeadType::Parent}) {
-        Heads& heads = *HeadsOf(type);
-        for (const std::string& name : GetHeadNames(type)) {
-            if (auto sprite = SpriteDataMgr::inst().GetSprite(name)) {
-                heads.push_back(std::move(sprite));
-            } else {
-                engine::LogError(engine::Concat("ChessHeadMgr: no sprite for the head \"", name, "\""));
-            }
-        }
-    }
 }
 
 std::string_view ChessHeadMgr::GroupKey(HeadType type) {
@@ -53,11 +43,21 @@ std::vector<std::string> ChessHeadMgr::GetHeadNames(HeadType type) {
 
 const ChessHeadMgr::Heads& ChessHeadMgr::GetHeads(HeadType type) {
     static const Heads kNone;
-    Init();
-    const Heads* heads = HeadsOf(type);
+    Heads* heads = HeadsOf(type);
     if (!heads) {
         engine::LogError(engine::Concat("ChessHeadMgr: no head group of type ", static_cast<int>(type)));
         return kNone;
+    }
+    // Each group's sheet is decoded when that group is first asked for, not with the file.
+    bool& loaded = headsLoaded[static_cast<std::size_t>(type)];
+    if (loaded) return *heads;
+    loaded = true;
+    for (const std::string& name : GetHeadNames(type)) {
+        if (auto sprite = SpriteDataMgr::inst().GetSprite(name)) {
+            heads->push_back(std::move(sprite));
+        } else {
+            engine::LogError(engine::Concat("ChessHeadMgr: no sprite for the head \"", name, "\""));
+        }
     }
     return *heads;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The avatars of the board and party games: the child, parent and robot heads of the sprite-group file
 // "chess/spriteGroup_data", in file order, as sprites of the app's sprite catalogue. A computer seat's level
-// is the index of its head among the robot heads. The file is read on the first call of anything.
+// is the index of its head among the robot heads. The file is read on the first call of anything; a group's
+// sprites (and so its sheet) on the first GetHeads of that group.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +30,7 @@ public:
     Heads headRobot;
     Heads headParent;
     bool isInit = false;
+    std::array<bool, 3> headsLoaded{};  // by HeadType
 
     // The group's heads in file order (a name the catalogue lacks is left out, logged); empty for a type
     // outside the three.

@@ -110,6 +110,46 @@ TEST(Texture, AppliedPixelsReachTheScreen) {
     EXPECT_EQ(shot.GetPixel32(0, 0), (Color32{0, 0, 0, 255}));
 }
 
+// A texture far taller than one upload band: every row lands at its own height, on the first upload and
+// on a later partial one that crosses bands.
+TEST(Texture, TallTexturesUploadEveryRowInPlace) {
+    constexpr int kW = 64, kH = 3000;
+    HeadlessDisplay screen(kW, kH);
+    Renderer renderer(*screen.display);
+    auto texture = Texture::Create(kW, kH);
+    texture->SetFilterMode(FilterMode::Point);
+    auto rowColour = [](int y, std::uint8_t blue) {
+        return Color32{static_cast<std::uint8_t>(y & 255), static_cast<std::uint8_t>(y >> 8), blue, 255};
+    };
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) texture->SetPixel32(x, y, rowColour(y, 0));
+    texture->Apply();
+    auto check = [&](int changedFrom, int changedTo) {
+        renderer.Clear(Color::black());
+        renderer.DrawQuad(texture.get(), {0, 0, kW, kH}, {0, 0, 1, 1}, Color::white());
+        const auto pixels = screen.display->ReadPixels(0, 0, kW, kH);
+        int wrong = 0;
+        for (int y = 0; y < kH; ++y) {
+            const std::uint8_t blue = y >= changedFrom && y < changedTo ? 200 : 0;
+            for (int x : {0, kW / 2, kW - 1})
+                if (pixels[static_cast<std::size_t>(y) * kW + x] != rowColour(y, blue)) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0) << "rows " << changedFrom << ".." << changedTo;
+    };
+    check(0, 0);
+    for (int y = 900; y < 2500; ++y)
+        for (int x = 10; x < 20; ++x) texture->SetPixel32(x, y, rowColour(y, 200));
+    // Only columns 10..19 changed; the checked columns keep their colour except through a full-width change.
+    texture->Apply();
+    check(0, 0);
+    std::vector<Color32> band(static_cast<std::size_t>(kW) * 1600);
+    for (int y = 0; y < 1600; ++y)
+        std::fill_n(band.begin() + static_cast<std::ptrdiff_t>(y) * kW, kW, rowColour(900 + y, 200));
+    texture->SetPixels32(0, 900, kW, 1600, band);
+    texture->Apply();
+    check(900, 2500);
+}
+
 TEST(Display, CoordinatesRoundTripBetweenSdlAndScreen) {
     HeadlessDisplay screen(100, 200);
     Display& d = *screen.display;
