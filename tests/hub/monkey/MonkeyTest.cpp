@@ -4,8 +4,8 @@
 // button of any box, a 2 s hold on a child lock, then up to 15 back keys a second apart leave the home
 // screen on top with no box and no slide blocker. Games random input seldom reaches are on a table of detours
 // (Detours()): each check then takes the monkey into the next one whose window it has not yet seen and leaves it
-// playing there; before the last check a brief sweep opens each one still unseen and goes home. Every restart
-// keeps the pages owned and the games unlocked before it.
+// playing there; before the last check a brief sweep opens each one still unseen, plays there for 1.5 s and
+// goes home. Every restart keeps the pages owned and the games unlocked before it.
 //
 // It fails on a crash or sanitizer report, an error logged that is not in allowed_errors.txt, the slide
 // blocker up for more than 2 s, a frame taking more than 5 s of wall time, a failed way home, or a seed that
@@ -60,6 +60,7 @@ constexpr long kEscapeEvery = 2L * 60 * kFramesPerSecond;
 constexpr double kLongestBlock = 2.0;
 constexpr double kLongestFrame = 5.0;
 constexpr double kDetourStep = 0.5;
+constexpr double kSweepPlay = 1.5;
 
 // How a child gets to a window random input seldom brings up: from home, the hub's row for the game (or the
 // group), as its tap does, then steps inside: a button by path under UIEngine/windows/ (a path ending in '/'
@@ -179,13 +180,9 @@ public:
 
     void Run() {
         Start(true);
-        long nextAction = monkey_.NextPause();
+        nextAction_ = monkey_.NextPause();
         while (frame_ < frames_ && failure_.empty()) {
-            if (frame_ >= nextAction) {
-                monkey_.Act(*harness_, frame_);
-                nextAction = frame_ + monkey_.NextPause();
-            }
-            StepChecked();
+            PlayFrame();
             if (frame_ > 0 && frame_ % kEscapeEvery == 0) {
                 Escape();
                 if (const Detour* next = NextDetour(); next && failure_.empty()) TakeDetour(*next);
@@ -194,6 +191,7 @@ public:
         if (failure_.empty()) Escape();
         for (const Detour* next = NextDetour(); next && failure_.empty(); next = NextDetour()) {
             TakeDetour(*next);
+            for (int i = 0; i < kSweepPlay * kFramesPerSecond && failure_.empty(); ++i) PlayFrame();
             Escape();
         }
         if (failure_.empty()) {
@@ -277,6 +275,15 @@ private:
             monkey_.Note("the app quit");
             Start(false);
         }
+    }
+
+    // A frame of random input: the monkey's next action when it is due, then the frame.
+    void PlayFrame() {
+        if (frame_ >= nextAction_) {
+            monkey_.Act(*harness_, frame_);
+            nextAction_ = frame_ + monkey_.NextPause();
+        }
+        StepChecked();
     }
 
     void StepSeconds(double seconds) {
@@ -435,6 +442,7 @@ private:
     engine::testing::TempDir data_;
     std::unique_ptr<engine::testing::Harness> harness_;
     long frame_ = 0;
+    long nextAction_ = 0;
     int starts_ = 0;
     int blocked_ = 0;
     int hook_ = 0;
