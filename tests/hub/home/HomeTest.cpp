@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/entry/ProjectEntry.h"
 #include "core/language/LanguageManager.h"
 #include "core/pools/GameObjectPoolManager.h"
@@ -250,16 +252,28 @@ TEST_F(HomeTest, BalloonsRiseForTenSecondsAndGoBackToThePoolOnHide) {
     harness->StepSeconds(3.5);
     EXPECT_EQ(pools->usedCount(key), 3u);
     for (AirBall* ball : pass->gameObject()->GetComponentsInChildren<AirBall>(false)) {
+        // Let go at a whole x in the range, it drifts sideways as it rises: back along its speed to where it began.
         const engine::Vector3 at = ball->transform()->localPosition();
-        EXPECT_GE(at.x, spawner->startProduceBallX);
-        EXPECT_LT(at.x, spawner->endProduceBallX);
+        const float began = at.x - ball->speed.x * (at.y - static_cast<float>(spawner->startY)) / ball->speed.y;
+        EXPECT_GE(began, static_cast<float>(spawner->startProduceBallX) - 0.5f);
+        EXPECT_LT(began, static_cast<float>(spawner->endProduceBallX) - 0.5f);
         EXPECT_GE(ball->type, 1);
         EXPECT_LE(ball->type, 5);
     }
-    // A tap bursts one: it hides and a burst effect plays where it was.
-    AirBall* first = pass->gameObject()->GetComponentsInChildren<AirBall>(false).front();
+    // A tap bursts one (the first a finger at its middle hits: another may float over it, or it may have drifted
+    // off the screen): it hides and a burst effect plays where it was.
     engine::testing::UiDriver ui(*harness);
-    // The UI root is a screen overlay: world units are screen pixels.
+    auto hitAtMiddle = [&](AirBall* ball) {
+        // The UI root is a screen overlay: world units are screen pixels.
+        const engine::Vector3 at = ball->transform()->position();
+        for (engine::GameObject* hit = ui.TopHitAt({at.x, at.y}); hit; hit = hit->parentObject())
+            if (hit == ball->gameObject()) return true;
+        return false;
+    };
+    const auto balls = pass->gameObject()->GetComponentsInChildren<AirBall>(false);
+    const auto found = std::find_if(balls.begin(), balls.end(), hitAtMiddle);
+    ASSERT_NE(found, balls.end());
+    AirBall* first = *found;
     const engine::Vector3 at = first->transform()->position();
     ui.TapAt({at.x, at.y});
     EXPECT_FALSE(first->gameObject()->activeSelf());

@@ -4,8 +4,8 @@
 // button of any box, a 2 s hold on a child lock, then up to 15 back keys a second apart leave the home
 // screen on top with no box and no slide blocker. Games random input seldom reaches are on a table of detours
 // (Detours()): each check then takes the monkey into the next one whose window it has not yet seen and leaves it
-// playing there; before the last check a brief sweep opens each one still unseen and goes home. Every restart
-// keeps the pages owned and the games unlocked before it.
+// playing there; before the last check a brief sweep opens each one still unseen, plays there for 1.5 s and
+// goes home. Every restart keeps the pages owned and the games unlocked before it.
 //
 // It fails on a crash or sanitizer report, an error logged that is not in allowed_errors.txt, the slide
 // blocker up for more than 2 s, a frame taking more than 5 s of wall time, a failed way home, or a seed that
@@ -29,9 +29,12 @@
 #include "core/economy/MoneyManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/platform/StandInOverlay.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/testing/TempDir.h"
+#include "games/english/data/EnglishLearnStateMgr.h"
+#include "games/puzzle/schulte/SchultCubeWindow.h"
 #include "hub/book/TavoBookMgr.h"
 #include "hub/catalogue/OtherGameMgr.h"
 #include "hub/home/MainPanel.h"
@@ -57,53 +60,76 @@ constexpr long kEscapeEvery = 2L * 60 * kFramesPerSecond;
 constexpr double kLongestBlock = 2.0;
 constexpr double kLongestFrame = 5.0;
 constexpr double kDetourStep = 0.5;
+constexpr double kSweepPlay = 1.5;
 
 // How a child gets to a window random input seldom brings up: from home, the hub's row for the game (or the
-// group), as its tap does, then buttons inside by path under UIEngine/windows/. A path ending in '/' taps the
-// first list item under it. A level list opened on the way is entered at its first level.
+// group), as its tap does, then steps inside: a button by path under UIEngine/windows/ (a path ending in '/'
+// taps the first list item under it), the back key, or counting the Schulte grid through. A level list opened
+// on the way is entered at its first level. A few windows need what a child who played long would have
+// brought about first (prepare, through the app's own managers). Deeper windows come before the ones passed on
+// the way, so one trip shows them all.
+constexpr std::string_view kBackKey = "<back key>";
+constexpr std::string_view kCountThrough = "<count the grid through>";
+
 struct Detour {
     std::string_view window;  // skipped once this has been on top
     OtherGameType game = OtherGameType::NONE;
     OtherGameGroupType group = OtherGameGroupType::NONE;
-    std::vector<std::string_view> taps;
+    std::vector<std::string_view> steps;
+    void (*prepare)() = nullptr;
 };
+
+// Nine letters learned, as over a few days of play: the English hub then offers its daily review.
+void LearnNineLetters() {
+    auto& learned = EnglishLearnStateMgr::inst();
+    for (int id = 1; learned.GetLearnedCount() < EnglishLearnStateMgr::ReviveCountMin; ++id)
+        learned.LearnAlphabet(id, true);
+}
 
 const std::vector<Detour>& Detours() {
     using T = OtherGameType;
+    using G = OtherGameGroupType;
+    constexpr std::string_view kSeatsStart = "chessplayerselectwindow/btnStart";
+    constexpr std::string_view kMapConfirm = "chessmapselectwindow/mapSelectCom/btnConfirm";
+    constexpr std::string_view kPartyStart = "setplayerpartygamepanel/center/btnStart";
+    constexpr std::string_view kTurnsStart = "infopartygamepanel/bottom/btnStart";
+    // The word and number choices share the letters' layout.
+    constexpr std::string_view kChoice = "alphabetselectwindow/";
     static const std::vector<Detour> kDetours = {
-        {"CatchDollWindow", T::DollCatcher, {}, {}},
         {"DollCollectionWindow", T::DollCatcher, {}, {"catchdollwindow/top2/topPar/btnBg"}},
         {"DollHeadSelectWindow", T::DollCatcher, {}, {"catchdollwindow/top2/topPar/btnHead"}},
-        {"AnimalChessWindow", T::AnimalChess, {}, {"chessplayerselectwindow/btnStart"}},
-        {"SnakeChessWindow",
-         T::SnakeChess,
-         {},
-         {"chessplayerselectwindow/btnStart", "chessmapselectwindow/mapSelectCom/btnConfirm"}},
-        {"LudoChessWindow",
-         T::FlyChess,
-         {},
-         {"chessplayerselectwindow/btnStart", "chessmapselectwindow/mapSelectCom/btnConfirm"}},
-        {"SharpChessWindow", T::SharpChess, {}, {"chessplayerselectwindow/btnStart"}},
+        {"CatchDollWindow", T::DollCatcher, {}, {}},
+        {"AnimalChessWindow", T::AnimalChess, {}, {kSeatsStart}},
+        {"SettingWindow", {}, {}, {"morefunwindow/top/btnSet"}},
+        {"SnakeChessWindow", T::SnakeChess, {}, {kSeatsStart, kMapConfirm}},
+        {"LudoChessWindow", T::FlyChess, {}, {kSeatsStart, kMapConfirm}},
+        {"SharpChessWindow", T::SharpChess, {}, {kSeatsStart}},
         {"OtherGamePanel", T::Weight, {}, {}},
+        {"PlayRuleOgOgWindow", T::Sudoku, {}, {"sudokuwindow/top/btnGuide", kBackKey, kBackKey}},
+        {"ExitGameWindow", T::Sudoku, {}, {kBackKey}},
         {"SudokuWindow", T::Sudoku, {}, {}},
+        {"CommonPassWindow", T::SchultCube, {}, {kCountThrough}},
         {"SchultCubeWindow", T::SchultCube, {}, {}},
         {"KidFindGameEasyWindow", T::FindSame, {}, {}},
         {"KidMemoryGameWindow", T::Memory, {}, {}},
         {"KidMatchWindow", T::Match, {}, {}},
         {"DragLineWindow", T::DragLine, {}, {}},
         {"LinkNumberWindow", T::LinkLine, {}, {}},
-        {"YouDoIGuestWindow",
-         T::YouDoIGuest,
+        {"LockScreenWindow", T::YouDoIGuest, {}, {kPartyStart, kTurnsStart, "youdoiguestwindow/topMenu/top/btnLock"}},
+        {"YouDoIGuestWindow", T::YouDoIGuest, {}, {kPartyStart, kTurnsStart}},
+        {"InfoPartyGamePanel", T::YouDoIGuest, {}, {kPartyStart}},
+        {"EnglishReviewWindow",
          {},
-         {"setplayerpartygamepanel/center/btnStart", "infopartygamepanel/bottom/btnStart"}},
-        {"EnglishCollectionWindow", {}, OtherGameGroupType::EnglishGameGroup, {"englishgamegroupwindow/btnCollection"}},
-        {"EnglishReviewWindow", {}, OtherGameGroupType::EnglishGameGroup, {"englishgamegroupwindow/btnVirus"}},
-        {"AlphabetDrawWindow", T::WriteUnit, {}, {"alphabetselectwindow/"}},
+         G::EnglishGameGroup,
+         {"englishgamegroupwindow/killVirus/common/btnKill", "englishgamegroupwindow/btnVirus"},
+         &LearnNineLetters},
+        {"EnglishCollectionWindow", {}, G::EnglishGameGroup, {"englishgamegroupwindow/btnCollection"}},
+        {"AlphabetDrawWindow", T::WriteUnit, {}, {kChoice}},
         {"AlphabetSelectGroupWindow", T::ListenUnit, {}, {}},
+        {"EnglishWordGuestWindow", T::GuestWord, {}, {kChoice}},
         {"EnglishWordSelectWindow", T::LearnWord, {}, {}},
-        {"EnglishWordGuestWindow", T::GuestWord, {}, {"englishwordselectwindow/"}},
-        {"OGUnitDrawWindow", T::WriteNumber, {}, {"numberselectwindow/"}},
-        {"CommonGameGroupWindow", {}, OtherGameGroupType::MathGameGroup, {}},
+        {"OGUnitDrawWindow", T::WriteNumber, {}, {kChoice}},
+        {"CommonGameGroupWindow", {}, G::MathGameGroup, {}},
         {"ShopWindow", {}, {}, {}},
         {"ParentCenterEnterWindow", {}, {}, {}},
         {"MoreGameWindow", {}, {}, {}},
@@ -154,13 +180,9 @@ public:
 
     void Run() {
         Start(true);
-        long nextAction = monkey_.NextPause();
+        nextAction_ = monkey_.NextPause();
         while (frame_ < frames_ && failure_.empty()) {
-            if (frame_ >= nextAction) {
-                monkey_.Act(*harness_, frame_);
-                nextAction = frame_ + monkey_.NextPause();
-            }
-            StepChecked();
+            PlayFrame();
             if (frame_ > 0 && frame_ % kEscapeEvery == 0) {
                 Escape();
                 if (const Detour* next = NextDetour(); next && failure_.empty()) TakeDetour(*next);
@@ -169,6 +191,7 @@ public:
         if (failure_.empty()) Escape();
         for (const Detour* next = NextDetour(); next && failure_.empty(); next = NextDetour()) {
             TakeDetour(*next);
+            for (int i = 0; i < kSweepPlay * kFramesPerSecond && failure_.empty(); ++i) PlayFrame();
             Escape();
         }
         if (failure_.empty()) {
@@ -254,6 +277,15 @@ private:
         }
     }
 
+    // A frame of random input: the monkey's next action when it is due, then the frame.
+    void PlayFrame() {
+        if (frame_ >= nextAction_) {
+            monkey_.Act(*harness_, frame_);
+            nextAction_ = frame_ + monkey_.NextPause();
+        }
+        StepChecked();
+    }
+
     void StepSeconds(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * kFramesPerSecond) && failure_.empty(); ++i) StepChecked();
     }
@@ -312,6 +344,7 @@ private:
             StepSeconds(kDetourStep);
             return;
         }
+        if (detour.prepare) detour.prepare();
         MoreFunWindow::inst()->SetDataAndShow("");
         StepSeconds(kDetourStep);
         auto& games = OtherGameMgr::inst();
@@ -324,12 +357,24 @@ private:
             StepSeconds(2 * kDetourStep);
             if (CommonLvlLists::HasList(detour.game)) DetourTap("commonlvlwindow/list/content/item0");
         }
-        for (std::string_view tap : detour.taps) DetourTap(tap);
+        for (std::string_view step : detour.steps) {
+            if (step == kBackKey) {
+                monkey_.Note("detour: back");
+                engine::testing::UiDriver(*harness_).PressEscape();
+                StepSeconds(kDetourStep);
+            } else if (step == kCountThrough) {
+                CountThrough();
+            } else {
+                DetourTap(step);
+            }
+        }
     }
-    // Taps only what a finger there would hit (an advert may be up over it): waits a second for it once.
+    // Taps only what a finger there would hit: first closes what came up unasked over it (an advert, a game's
+    // how-to-play pages), as a child would, and waits a second for it once.
     void DetourTap(std::string_view path) {
         const std::string wanted = engine::Concat("UIEngine/windows/", path);
         for (int tries = 0; tries < 2 && failure_.empty(); ++tries) {
+            CloseCovers();
             if (const std::string at = DetourTarget(wanted); !at.empty()) {
                 monkey_.Note("detour: tap " + at);
                 engine::testing::UiDriver(*harness_).Tap(at);
@@ -339,6 +384,38 @@ private:
             StepSeconds(1.0);
         }
         monkey_.Note("detour: nothing to tap at " + wanted);
+    }
+    void CloseCovers() {
+        engine::testing::UiDriver ui(*harness_);
+        if (const engine::StandInOverlay* overlay = engine::StandInOverlay::instance();
+            overlay && overlay->showsAdvert()) {
+            monkey_.Note("detour: close the advert");
+            ui.Tap("StandInOverlay/advert/btnClose");
+            StepSeconds(kDetourStep);
+        }
+        if (WindowManager::inst().IsTopExactly("PlayRuleOgOgWindow")) {
+            monkey_.Note("detour: close the how-to-play pages");
+            ui.Tap("UIEngine/windows/playruleogwindow/tw/btnClose");
+            StepSeconds(kDetourStep);
+        }
+    }
+    // The Schulte grid on top, its numbers tapped in order as a child counting reads them.
+    void CountThrough() {
+        auto* grid = dynamic_cast<SchultCubeWindow*>(WindowManager::inst().topWindow());
+        if (!grid) {
+            monkey_.Note("detour: no grid to count through");
+            return;
+        }
+        monkey_.Note("detour: count the grid through");
+        const std::vector<int> numbers = grid->numbers;
+        engine::testing::UiDriver ui(*harness_);
+        for (int n = 1; n <= static_cast<int>(numbers.size()) && failure_.empty(); ++n) {
+            const auto at = std::find(numbers.begin(), numbers.end(), n) - numbers.begin();
+            if (at == static_cast<long>(numbers.size())) break;
+            ui.Tap(engine::Concat("UIEngine/windows/schultcubewindow/game/nums/grid/num", at));
+            StepSeconds(0.1);
+        }
+        StepSeconds(2 * SchultCubeWindow::kWinDelay + kDetourStep);
     }
     // The path of the reachable object at wanted, or of the first list item under it when wanted ends in '/'.
     std::string DetourTarget(const std::string& wanted) {
@@ -365,6 +442,7 @@ private:
     engine::testing::TempDir data_;
     std::unique_ptr<engine::testing::Harness> harness_;
     long frame_ = 0;
+    long nextAction_ = 0;
     int starts_ = 0;
     int blocked_ = 0;
     int hook_ = 0;

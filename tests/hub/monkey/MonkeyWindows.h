@@ -18,20 +18,36 @@ inline constexpr std::string_view kMonkeyWindows[] = {
     "ParentCenterEnterWindow",    // the parental gate, before packs, more games and the store
     "CommonGameGroupWindow",      // a group's game list
     "CommonLvlWindow",            // a game's difficulty list
+    "CommonPassWindow",           // a level's result
+    "ExitGameWindow",             // the quit question of the games
+    "PlayRuleOgOgWindow",         // the how-to-play pages
+    "SettingWindow",              // the hub's settings
     "ChessPlayerSelectWindow",    // the board games' seat set-up
+    "AnimalChessWindow",          // the animal chess
     "LudoChessWindow",            // the ludo board
     "SnakeChessWindow",           // snakes and ladders
     "SharpChessWindow",           // the sharp chess
     "OtherGamePanel",             // the math host
     "SetPlayerPartyGamePanel",    // the party game's teams
+    "InfoPartyGamePanel",         // its turns and time
+    "YouDoIGuestWindow",          // its play window
+    "LockScreenWindow",           // the child lock over it
     "SudokuWindow",               // the sudoku
     "SchultCubeWindow",           // the Schulte grid
+    "KidFindGameEasyWindow",      // find the pairs
+    "KidMemoryGameWindow",        // memory
+    "KidMatchWindow",             // match the halves
     "LinkNumberWindow",           // the dots
     "DragLineWindow",             // the drag-line
     "EnglishGameGroupWindow",     // the English hub
     "AlphabetSelectWindow",       // its letters
+    "AlphabetDrawWindow",         // letter tracing
     "AlphabetSelectGroupWindow",  // its letter groups
     "EnglishWordSelectWindow",    // its word groups
+    "EnglishWordGuestWindow",     // word building
     "NumberSelectWindow",         // its numbers
+    "OGUnitDrawWindow",           // number tracing
+    "EnglishReviewWindow",        // the daily review
+    "EnglishCollectionWindow",    // the dinosaur collection
     "MoreGameWindow",             // the house adverts
 };
