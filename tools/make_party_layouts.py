@@ -198,9 +198,9 @@ def infopartygamepanel():
                         {"type": "ZinTweenScale", "from": [0.6, 0.6, 1], "to": [1, 1, 1], "duration": 0.2,
                          "easeType": "BackOut"}], [
             node("title", [rect((0.5, 1), (500, 60), (0, -46))] + label("每回合时间", 36)),
-            node("list", [rect((0.5, 0.5), (740, 320), (0, -30))], [
+            node("list", [rect((0.5, 0.5), (740, 340), (0, -30))], [
                 node("Image (3)", [stretch(), image("panel_inner", sliced=True, raycast=False)], [
-                    scroll_list("timeLayout/center/list/Image (3)/listTime", (720, 300), (0, 0), time_item,
+                    scroll_list("timeLayout/center/list/Image (3)/listTime", (720, 320), (0, 0), time_item,
                                 (170, 76), 4),
                 ]),
             ]),
