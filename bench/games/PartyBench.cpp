@@ -7,10 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/BramblyEntry.h"
-#include "app/EntrySettings.h"
 #include "core/entry/SingletonRegistry.h"
-#include "core/web/NetSettings.h"
 #include "engine/base/Random.h"
 #include "engine/render/Display.h"
 #include "engine/render/DisplayModule.h"
@@ -25,6 +22,7 @@
 #include "games/puzzle/party/YouDoIGuestWindow.h"
 #include "hub/launchers/YouDoIGuestWrap.h"
 #include "hub/morefun/MoreFunWindow.h"
+#include "tests/hub/AsMain.h"
 
 namespace {
 
@@ -111,19 +109,12 @@ struct PartyScreen {
 
     PartyScreen() {
         SingletonRegistry::ResetForTests();
-        engine::testing::HarnessOptions options;
-        options.width = BramblyEntry::kScreenWidth;
-        options.height = BramblyEntry::kScreenHeight;
+        engine::testing::HarnessOptions options = as_main::Screen();
         options.logLevel = engine::LogLevel::Error;
         harness = std::make_unique<engine::testing::Harness>(options);
         engine::Resources::SetRoot(std::filesystem::path(BRAMBLY_SOURCE_DIR) / "content");
         engine::Random::InitState(11);
-        EntrySettings settings = EntrySettings::Load();
-        NetSettings::Load().ApplyToServices();
-        engine::GameObject* go = engine::GameObject::Create("BramblyEntry");
-        go->SetActive(false);
-        settings.ApplyTo(*go->AddComponent<BramblyEntry>());
-        go->SetActive(true);
+        as_main::StartEntry();
         harness->Step(2);
         module = harness->engine().GetModule<engine::DisplayModule>();
         ui = std::make_unique<engine::testing::UiDriver>(*harness);
