@@ -57,6 +57,8 @@ constexpr long kEscapeEvery = 2L * 60 * kFramesPerSecond;
 constexpr double kLongestBlock = 2.0;
 constexpr double kLongestFrame = 5.0;
 constexpr double kDetourStep = 0.5;
+// The desktop stand-in's full-screen advert.
+constexpr const char* kAdvertClose = "StandInOverlay/advert/btnClose";
 
 // How a child gets to a window random input seldom brings up: from home, the hub's row for the game (or the
 // group), as its tap does, then buttons inside by path under UIEngine/windows/. A path ending in '/' taps the
@@ -95,7 +97,9 @@ const std::vector<Detour>& Detours() {
         {"YouDoIGuestWindow",
          T::YouDoIGuest,
          {},
-         {"setplayerpartygamepanel/center/btnStart", "infopartygamepanel/bottom/btnStart"}},
+         // The rules open by themselves over the teams the first time.
+         {"playruleogwindow/tw/btnClose", "setplayerpartygamepanel/center/btnStart",
+          "infopartygamepanel/bottom/btnStart"}},
         {"EnglishCollectionWindow", {}, OtherGameGroupType::EnglishGameGroup, {"englishgamegroupwindow/btnCollection"}},
         {"EnglishReviewWindow", {}, OtherGameGroupType::EnglishGameGroup, {"englishgamegroupwindow/btnVirus"}},
         {"AlphabetDrawWindow", T::WriteUnit, {}, {"alphabetselectwindow/"}},
@@ -326,7 +330,8 @@ private:
         }
         for (std::string_view tap : detour.taps) DetourTap(tap);
     }
-    // Taps only what a finger there would hit (an advert may be up over it): waits a second for it once.
+    // Taps only what a finger there would hit: an advert up over it is closed first, as a child would;
+    // otherwise it waits a second for it once.
     void DetourTap(std::string_view path) {
         const std::string wanted = engine::Concat("UIEngine/windows/", path);
         for (int tries = 0; tries < 2 && failure_.empty(); ++tries) {
@@ -335,6 +340,10 @@ private:
                 engine::testing::UiDriver(*harness_).Tap(at);
                 StepSeconds(kDetourStep);
                 return;
+            }
+            if (const std::string advert = DetourTarget(kAdvertClose); !advert.empty()) {
+                monkey_.Note("detour: close the advert");
+                engine::testing::UiDriver(*harness_).Tap(advert);
             }
             StepSeconds(1.0);
         }

@@ -24,6 +24,8 @@ inline constexpr std::string_view kMonkeyWindows[] = {
     "SharpChessWindow",           // the sharp chess
     "OtherGamePanel",             // the math host
     "SetPlayerPartyGamePanel",    // the party game's teams
+    "InfoPartyGamePanel",         // its turn length and order
+    "YouDoIGuestWindow",          // the party game
     "SudokuWindow",               // the sudoku
     "SchultCubeWindow",           // the Schulte grid
     "LinkNumberWindow",           // the dots
