@@ -15,6 +15,12 @@ CARD = "#FFFFFF"
 GREY = "#9A8F86"
 DIM = [0, 0, 0, 0.55]
 CLEAR = [1, 1, 1, 0]
+# The advert banner covers about this much of the bottom of a landscape screen; buttons stay above it.
+BANNER = 92
+BUTTON_ROW = -304 + BANNER + 62
+# The play window's card area, which the ready and score panels cover: above the banner, below the strip.
+PLAY_AREA = (880, 270)
+PLAY_AT = (0, -304 + BANNER + 8 + 135)
 
 
 def click(name, components, children=None, active=True):
@@ -135,11 +141,11 @@ def setplayerpartygamepanel():
             node("t1", [rect((0.5, 0.5), (600, 64), (0, 18))] + label("你比我猜", 50)),
             node("t2", [rect((0.5, 0.5), (600, 40), (0, -34))] + label("设置队伍", 30, GREY)),
         ]),
-        scroll_list("center/list", (900, 300), (0, -8), row, (430, 108), 2, extra=[]),
-        click("btnAdd", [rect((0.5, 0.5), (96, 96), (-260, -232)), image("btn_round_green")], [
+        scroll_list("center/list", (900, 240), (0, 20), row, (430, 108), 2, extra=[]),
+        click("btnAdd", [rect((0.5, 0.5), (96, 96), (-260, BUTTON_ROW)), image("btn_round_green")], [
             node("icon", [rect((0.5, 0.5), (52, 52)), image("icon_plus", raycast=False, aspect=True)]),
         ]),
-        green_button("btnStart", (40, -232), (320, 100), "Start"),
+        green_button("btnStart", (40, BUTTON_ROW), (320, 100), "Start"),
     ])
     return panel_root("setplayerpartygamepanel", [top, center])
 
@@ -149,15 +155,15 @@ def setplayerpartygamepanel():
 def infopartygamepanel():
     team = team_item("content/center/list/Image (3)/list/Viewport/Content/player", size=(120, 120), score=False,
                      mark=False)
-    teams = node("center", [rect((0.5, 0.5), (900, 150), (0, 126))], [
+    teams = node("center", [rect((0.5, 0.5), (900, 130), (0, 142))], [
         node("list", [stretch()], [
             node("Image (3)", [stretch(), image("panel_inner", sliced=True, raycast=False)], [
-                scroll_list("content/center/list/Image (3)/list", (870, 130), (0, 0), team, (120, 120), 1,
+                scroll_list("content/center/list/Image (3)/list", (870, 124), (0, 0), team, (120, 120), 1,
                             horizontal=True),
             ]),
         ]),
     ])
-    time = node("time", [rect((0.5, 0.5), (900, 100), (0, -10))], [
+    time = node("time", [rect((0.5, 0.5), (900, 90), (0, 28))], [
         node("label", [rect((0.5, 0.5), (330, 60), (-200, 0))] + label("每回合时间", 36)),
         click("btnTime", [rect((0.5, 0.5), (260, 90), (140, 0)), image("btn_blue", sliced=True)], [
             node("Image (1)", [stretch(8)], [
@@ -176,7 +182,7 @@ def infopartygamepanel():
                         children)
         return click(name, [rect((0.5, 0.5), (300, 90), (x, 0)), image(sprite, sliced=True)], children)
 
-    btns = node("btns", [rect((0.5, 0.5), (900, 100), (0, -120))], [
+    btns = node("btns", [rect((0.5, 0.5), (900, 90), (0, -62))], [
         choice("btnSort", -170, "按顺序", True), choice("btnSort2", -170, "按顺序", False),
         choice("btnRandom", 170, "随机顺序", True), choice("btnRandom2", 170, "随机顺序", False),
     ])
@@ -188,7 +194,7 @@ def infopartygamepanel():
         node("txt", [stretch(), dict(text(34, WHITE), text="")]),
     ], active=False)
     picker = node("timeLayout", [stretch(), image(color=DIM)], [
-        node("center", [rect((0.5, 0.5), (820, 480)), image("panel", sliced=True),
+        node("center", [rect((0.5, 0.5), (820, 460), (0, 24)), image("panel", sliced=True),
                         {"type": "ZinTweenScale", "from": [0.6, 0.6, 1], "to": [1, 1, 1], "duration": 0.2,
                          "easeType": "BackOut"}], [
             node("title", [rect((0.5, 1), (500, 60), (0, -46))] + label("每回合时间", 36)),
@@ -209,8 +215,8 @@ def infopartygamepanel():
         sound_button("top/btn_se", (1, 0.5), (-60, 0)),
     ])
     content = node("content", [stretch()], [teams, time, btns])
-    bottom = node("bottom", [rect((0.5, 0), (1080, 120), (0, 70))], [
-        green_button("btnStart", (0, 0), (320, 100), "Start"),
+    bottom = node("bottom", [rect((0.5, 0), (1080, 120), (0, BANNER + 58))], [
+        green_button("btnStart", (0, 0), (320, 88), "Start"),
     ])
     return panel_root("infopartygamepanel", [top, content, bottom, picker])
 
@@ -237,14 +243,14 @@ def youdoiguestwindow():
         ]),
     ])
     strip_item = team_item("listPlayer/Viewport/Content/player", size=(140, 130))
-    strip = scroll_list("listPlayer", (900, 154), (0, -176), strip_item, (140, 130), 1, horizontal=True,
+    strip = scroll_list("listPlayer", (900, 154), (0, -166), strip_item, (140, 130), 1, horizontal=True,
                         extra=[{"type": "ZinGridCenterOnChildOG", "dir": "Horizontal", "posType": "Middle",
                                 "checkIndexType": "DragOffset", "dragOffset": 50, "moveTime": 0.25}],
                         anchor=(0.5, 1))
-    card = node("contentQuesion", [rect((0.5, 0.5), (520, 270), (0, 24))], [
-        node("icon", [rect((0.5, 0.5), (200, 200), (0, 30)), image(raycast=False, aspect=True)]),
-        node("txtQuesion", [rect((0.5, 0.5), (520, 200), (0, 10)), dict(text(84, INK), text="")]),
-        node("txtQuesion2", [rect((0.5, 0.5), (520, 60), (0, -104)), dict(text(48, INK), text="")]),
+    card = node("contentQuesion", [rect((0.5, 0.5), (440, 230), (0, 0))], [
+        node("icon", [rect((0.5, 0.5), (170, 170), (0, 22)), image(raycast=False, aspect=True)]),
+        node("txtQuesion", [rect((0.5, 0.5), (440, 170), (0, 10)), dict(text(84, INK), text="")]),
+        node("txtQuesion2", [rect((0.5, 0.5), (440, 56), (0, -88)), dict(text(44, INK), text="")]),
     ], active=False)
     game_bg = node("gameBg", [stretch(), image("panel", sliced=True)], [
         node("txtTime", [rect((0, 1), (200, 60), (110, -40)), dict(text(44, INK), text="")]),
@@ -257,24 +263,24 @@ def youdoiguestwindow():
             node("txt", [stretch(10)] + label("猜对了", 36, WHITE)),
         ]),
     ])
-    center = node("center", [rect((0.5, 0.5), (880, 340), (0, -126))], [
+    center = node("center", [rect((0.5, 0.5), PLAY_AREA, PLAY_AT)], [
         node("mask", [stretch(), {"type": "RectMask2D"}], [game_bg]),
     ])
-    ready = node("readyLayout", [rect((0.5, 0.5), (880, 340), (0, -126)), image("panel", sliced=True)], [
+    ready = node("readyLayout", [rect((0.5, 0.5), PLAY_AREA, PLAY_AT), image("panel", sliced=True)], [
         node("title", [rect((0.5, 1), (600, 50), (0, -40))] + label("准备", 36)),
         team_item("readyLayout/readyPlayer", score=False, mark=False, active=True),
-        node("Image", [rect((0.5, 0.5), (130, 130), (0, -100)), image("btn_round_yellow", raycast=False)], [
+        node("Image", [rect((0.5, 0.5), (130, 130), (150, -15)), image("btn_round_yellow", raycast=False)], [
             node("txtCutDownReady", [stretch(), dict(text(80, WHITE), text="")]),
         ]),
     ], active=False)
-    ready["children"][1]["components"][0] = rect((0.5, 0.5), (130, 130), (0, 40))
-    score = node("scoreLayout", [rect((0.5, 0.5), (880, 340), (0, -126)), image("panel", sliced=True)], [
+    ready["children"][1]["components"][0] = rect((0.5, 0.5), (130, 130), (-150, -15))
+    score = node("scoreLayout", [rect((0.5, 0.5), PLAY_AREA, PLAY_AT), image("panel", sliced=True)], [
         node("title", [rect((0.5, 1), (600, 50), (0, -40))] + label("时间到", 36)),
         team_item("scoreLayout/getScorePlayer", score=False, mark=False, active=True),
-        node("txtScore2", [rect((0.5, 0.5), (500, 60), (0, -50)), dict(text(46, INK), text="")]),
-        green_button("btnNextPlayer", (0, -130), (300, 84), "下一队", font=34),
+        node("txtScore2", [rect((0.5, 0.5), (500, 60), (110, 20)), dict(text(46, INK), text="")]),
+        green_button("btnNextPlayer", (110, -75), (300, 84), "下一队", font=34),
     ], active=False)
-    score["children"][1]["components"][0] = rect((0.5, 0.5), (130, 130), (0, 60))
+    score["children"][1]["components"][0] = rect((0.5, 0.5), (130, 130), (-220, -15))
     return node("youdoiguestwindow", [stretch(), image(color="#D9F0FF"), {"type": "ZinPanel"}],
                 [top, strip, center, ready, score])
 

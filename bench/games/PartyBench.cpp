@@ -7,10 +7,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/BoardGameSlots.h"
-#include "app/HubEnglishSlots.h"
-#include "app/PartyGameSlots.h"
-#include "core/entry/ProjectEntry.h"
 #include "core/entry/SingletonRegistry.h"
 #include "engine/base/Random.h"
 #include "engine/render/Display.h"
@@ -20,10 +16,13 @@
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/TempDir.h"
+#include "engine/testing/UiDriver.h"
 #include "games/puzzle/party/GuestGameMgr.h"
 #include "games/puzzle/party/SetPlayerDatasNoSex.h"
 #include "games/puzzle/party/YouDoIGuestWindow.h"
 #include "hub/launchers/YouDoIGuestWrap.h"
+#include "hub/morefun/MoreFunWindow.h"
+#include "tests/hub/AsMain.h"
 
 namespace {
 
@@ -98,39 +97,89 @@ void BM_RosterSaveAndLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_RosterSaveAndLoad)->Unit(benchmark::kMicrosecond);
 
-void BM_PartyFrameMidTurn(benchmark::State& state) {
-    SingletonRegistry::ResetForTests();
-    engine::testing::HarnessOptions options;
-    options.width = 1920;
-    options.height = 1080;
-    options.logLevel = engine::LogLevel::Error;
-    auto harness = std::make_unique<engine::testing::Harness>(options);
-    engine::Resources::SetRoot(std::filesystem::path(BRAMBLY_SOURCE_DIR) / "content");
-    engine::Random::InitState(11);
-    BoardGameSlots::Fill();
-    HubEnglishSlots::Fill();
-    PartyGameSlots::Fill();
-    engine::GameObject::Create("entry")->AddComponent<ProjectEntry>();
-    harness->Step(2);
-    auto* module = harness->engine().GetModule<engine::DisplayModule>();
-    SetPlayerDatasNoSex::inst().SetPlayers(Teams(6), "YouDoIGuest");
-    GuestGameMgr::inst().SetQuesions(Deck());
-    YouDoIGuestWindow::inst()->SetDataAndShow(SetPlayerDatasNoSex::inst().datas, 600, false, true);
-    // Past the ready countdown, into the turn.
-    harness->StepSeconds(7.0);
-    for (auto _ : state) {
+// The app as main() starts it on its 1920 x 1080 screen, the game reached from the hub's party group through
+// its launcher and both panels (all stay open beneath it) with six teams, the turn running on the full deck
+// of picture cards.
+struct PartyScreen {
+    static constexpr const char* kW = "UIEngine/windows/";
+    std::unique_ptr<engine::testing::Harness> harness;
+    std::unique_ptr<engine::testing::UiDriver> ui;
+    engine::DisplayModule* module = nullptr;
+    bool ready = false;
+
+    PartyScreen() {
+        SingletonRegistry::ResetForTests();
+        engine::testing::HarnessOptions options = as_main::Screen();
+        options.logLevel = engine::LogLevel::Error;
+        harness = std::make_unique<engine::testing::Harness>(options);
+        engine::Resources::SetRoot(std::filesystem::path(BRAMBLY_SOURCE_DIR) / "content");
+        engine::Random::InitState(11);
+        as_main::StartEntry();
+        harness->Step(2);
+        module = harness->engine().GetModule<engine::DisplayModule>();
+        ui = std::make_unique<engine::testing::UiDriver>(*harness);
+        // The rules pager has been seen.
+        engine::Prefs::SetInt("YOU_DO_I_GUEST_GUIDE9", 1);
+        // The windows a child passes on the way stay open beneath: the party group, then the game's row.
+        MoreFunWindow::inst()->SetDataAndShow("MoreFun_Home");
+        harness->StepSeconds(0.5);
+        if (!ui->Tap(std::string(kW) + "morefunwindow/tw/bg/groups/group5")) return;
+        harness->StepSeconds(0.5);
+        YouDoIGuestWrap::Jump(0);
+        harness->StepSeconds(0.6);
+        for (int i = 0; i < 4; ++i) {
+            ui->Tap(std::string(kW) + "setplayerpartygamepanel/center/btnAdd");
+            harness->StepSeconds(0.6);
+        }
+        if (!ui->Tap(std::string(kW) + "setplayerpartygamepanel/center/btnStart")) return;
+        harness->StepSeconds(0.6);
+        if (!ui->Tap(std::string(kW) + "infopartygamepanel/bottom/btnStart")) return;
+        // Past the slide-in and the first ready countdown, into the turn.
+        harness->StepSeconds(6.0);
+        ready = YouDoIGuestWindow::inst()->isTurnRunning;
+    }
+    ~PartyScreen() {
+        ui.reset();
+        harness.reset();
+        SingletonRegistry::ResetForTests();
+    }
+    // One frame, drawn: the engine draws a frame whose scene changed; an unchanged one is drawn all the same.
+    void Frame() {
         const auto drawn = module->framesDrawn();
         harness->Step(1);
-        if (module->framesDrawn() == drawn) {
-            module->DrawFrame();
-            module->display()->Present();
-        }
+        if (module->framesDrawn() != drawn) return;
+        module->DrawFrame();
+        module->display()->Present();
     }
+};
+
+// A frame of the running turn: the clock ticking over a picture card.
+void BM_PartyFrameMidTurn(benchmark::State& state) {
+    PartyScreen s;
+    if (!s.ready) state.SkipWithError("the turn did not start");
+    for (auto _ : state) s.Frame();
     state.SetLabel("goal < 8 ms");
-    harness.reset();
-    SingletonRegistry::ResetForTests();
 }
 BENCHMARK(BM_PartyFrameMidTurn)->Unit(benchmark::kMillisecond);
+
+// The frame of a guessed card: the score written, the next picture card loaded and shown.
+void BM_PartyFrameNextCard(benchmark::State& state) {
+    PartyScreen s;
+    if (!s.ready) state.SkipWithError("the turn did not start");
+    YouDoIGuestWindow* w = YouDoIGuestWindow::inst();
+    GuestGameMgr& mgr = GuestGameMgr::inst();
+    for (auto _ : state) {
+        if (mgr.quesions.size() < 2) {
+            state.PauseTiming();
+            mgr.ResetQuesions();
+            state.ResumeTiming();
+        }
+        w->ClickRight();
+        s.Frame();
+    }
+    state.SetLabel("goal < 8 ms");
+}
+BENCHMARK(BM_PartyFrameNextCard)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

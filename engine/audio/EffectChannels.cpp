@@ -50,6 +50,7 @@ int EffectChannels::Play(std::shared_ptr<AudioClip> clip, bool loop, float volum
         return -1;
     }
     s.channelClips[static_cast<std::size_t>(channel)] = std::move(clip);
+    started().Invoke(channel);
     return channel;
 }
 
@@ -93,6 +94,11 @@ std::shared_ptr<AudioClip> EffectChannels::clipOn(int channel) {
 int EffectChannels::channelCount() { return static_cast<int>(AudioState::Get().channelClips.size()); }
 
 int EffectChannels::playingCount() { return AudioState::Get().open ? Mix_Playing(-1) : 0; }
+
+Event<int>& EffectChannels::started() {
+    static Event<int> event;
+    return event;
+}
 
 Event<int>& EffectChannels::finished() {
     static Event<int> event;

@@ -28,6 +28,8 @@ public:
     static int channelCount();
     static int playingCount();
 
+    // Raised on the calling (main) thread as an effect starts on a channel: clipOn(channel) is its clip.
+    static Event<int>& started();
     // Raised from AudioDevice::Poll on the main thread when a channel's effect ended or was stopped.
     // A channel that started again before the signal is delivered reports nothing for the earlier effect.
     static Event<int>& finished();

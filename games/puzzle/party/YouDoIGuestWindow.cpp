@@ -16,6 +16,7 @@
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -115,6 +116,24 @@ void YouDoIGuestWindow::SetDataAndShow(const GuestGamePlayerDatas& players, int 
     StartRoutine([this]() -> engine::Routine {
         co_await engine::NextFrame{};
         BeginGame();
+    });
+    PreloadPictures();
+}
+
+void YouDoIGuestWindow::PreloadPictures() {
+    // A sheet read while a card is dealt would stall that frame of the turn far past its budget.
+    std::vector<std::string> sheets;
+    for (const auto& card : GuestGameMgr::inst().quesions)
+        if (card && !card->iconPath.empty() && !pictures_.contains(card->iconPath) &&
+            std::find(sheets.begin(), sheets.end(), card->iconPath) == sheets.end())
+            sheets.push_back(card->iconPath);
+    if (sheets.empty()) return;
+    StartRoutine([this, sheets = std::move(sheets)]() -> engine::Routine {
+        co_await engine::WaitSeconds{kPreloadDelay};
+        for (const std::string& sheet : sheets) {
+            pictures_[sheet] = engine::Resources::LoadAll<engine::Sprite>(sheet);
+            co_await engine::NextFrame{};
+        }
     });
 }
 

@@ -5,8 +5,10 @@
 // score and deal only while a turn's clock runs; the clock runs on under dialogs. Destroyed when hidden.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "hub/driver/OtherGameDriver.h"
 #include "hub/records/GuestGameAnswerData.h"
@@ -17,6 +19,7 @@
 namespace engine {
 class AudioClip;
 class Image;
+class Sprite;
 }  // namespace engine
 class CutDown2OG;
 class ListView;
@@ -34,6 +37,9 @@ public:
     static constexpr float kInterRate = 0.2f;
     static constexpr float kLockSeconds = 1.5f;
     static constexpr int kGuidePage = 9;
+    // The deck's picture sheets are read one a frame from this far into the game's first ready countdown,
+    // after the window's slide-in.
+    static constexpr float kPreloadDelay = 1.0f;
 
     static YouDoIGuestWindow* inst() { return Window::Inst<YouDoIGuestWindow>(); }
 
@@ -65,6 +71,7 @@ protected:
 
 private:
     void BeginGame();
+    void PreloadPictures();
     void OnNextPlayer(const std::shared_ptr<GuestGamePlayerData>& team, int round);
     void ShowWinner();
     void Replay(const ChessPlayerSets& seats);
@@ -95,4 +102,6 @@ private:
     engine::Ref<engine::GameObject> score_;
     engine::Ref<PlayerInfoItemOG> scorePlayer_;
     engine::Ref<engine::Text> txtScore2_;
+    // Held for the window's life, so closing a panel over it (which drops unused assets) reads none again.
+    std::map<std::string, std::vector<std::shared_ptr<engine::Sprite>>, std::less<>> pictures_;
 };

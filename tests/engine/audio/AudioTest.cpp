@@ -76,16 +76,20 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(AudioDevice::Open(true));
         token_ = EffectChannels::finished().Add([this](int channel) { finished.push_back(channel); });
+        startedToken_ = EffectChannels::started().Add([this](int channel) { started.push_back(channel); });
     }
     void TearDown() override {
+        EffectChannels::started().Remove(startedToken_);
         EffectChannels::finished().Remove(token_);
         AudioDevice::Close();
     }
 
+    std::vector<int> started;
     std::vector<int> finished;
 
 private:
     int token_ = 0;
+    int startedToken_ = 0;
 };
 
 TEST_F(AudioTest, HeadlessOpensTheDummyDriverOnce) {
@@ -103,6 +107,7 @@ TEST_F(AudioTest, EffectsTakeTheFirstFreeChannelAndSignalTheirEnd) {
     std::vector<int> channels;
     for (int i = 0; i < 3; ++i) channels.push_back(EffectChannels::Play(clip));
     EXPECT_EQ(channels, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(started, channels);
     EXPECT_EQ(EffectChannels::playingCount(), 3);
     EXPECT_EQ(EffectChannels::clipOn(1), clip);
 

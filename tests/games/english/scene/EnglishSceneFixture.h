@@ -14,11 +14,11 @@
 #include "app/EntrySettings.h"
 #include "app/HubAdsSlots.h"
 #include "app/HubEnglishSlots.h"
-#include "core/audio/SoundManager.h"
 #include "core/table/OtherGame.h"
 #include "core/web/NetSettings.h"
 #include "engine/base/Random.h"
 #include "engine/testing/Screenshots.h"
+#include "engine/testing/SoundLog.h"
 #include "engine/testing/UiDriver.h"
 #include "games/english/data/EnglishGameType.h"
 #include "hub/slots/HubSlots.h"
@@ -84,13 +84,8 @@ protected:
         ASSERT_TRUE(ui.Screenshot(file)) << name;
         std::printf("screenshot: %s\n", file.c_str());
     }
-    // Whether the clip is playing now (it is stopped to find out).
-    static bool Playing(const std::string& path) {
-        SoundManager* sound = SoundManager::inst();
-        const int before = sound->playingEffectCount();
-        sound->StopSe(path);
-        return before > 0 && sound->playingEffectCount() < before;
-    }
+    // Whether the clip started since the last look (which forgets every start).
+    bool Played(const std::string& path) { return sounds.Played(path); }
     template <typename T>
     static bool Showing() {
         return WindowManager::inst().IsWindowShowing<T>();
@@ -102,4 +97,5 @@ protected:
     std::vector<std::string> ads;
     std::function<void(int)> letterPick;
     std::function<void(int)> groupPick;
+    engine::testing::SoundLog sounds;
 };

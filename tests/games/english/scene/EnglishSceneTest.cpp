@@ -103,7 +103,7 @@ protected:
             EXPECT_EQ(find->curRight, 1);
             const float bar = find->progress->starSlider->value();
             TapAt(at(others.front()));
-            EXPECT_TRUE(Playing("se/error"));
+            EXPECT_TRUE(Played("se/error"));
             EXPECT_TRUE(find->err->activeSelf());
             harness->StepSeconds(0.9);
             EXPECT_EQ(find->curRight, 1);
@@ -252,7 +252,7 @@ TEST_F(EnglishSceneTest, APictureQuizWithNoRightAnswerEndsInTheLoseLook) {
     }
     ASSERT_TRUE(Showing<EnglishGamePassWindow>());
     EnglishGamePassWindow* pass = EnglishGamePassWindow::inst();
-    EXPECT_TRUE(Playing("se/lose"));
+    EXPECT_TRUE(Played("se/lose"));
     EXPECT_TRUE(Active(pass->lose) && Active(pass->fail));
     EXPECT_FALSE(Active(pass->win) || Active(pass->goodJob) || Active(pass->light));
     EXPECT_FALSE(Active(pass->fire.Get()));
@@ -424,14 +424,15 @@ TEST_F(EnglishSceneTest, ListItemsShowStarsNamesAndLocks) {
     unit->SetData(std::any(EnglishUnitData::FromEnglishWord(*word, G::LearnWord, 0)));
     const std::string button = std::string(kWindows) + "englishlistitems/items/unit/content/btnSound";
     harness->StepSeconds(0.6);
+    Played(unit->eud->sePath);
     ASSERT_TRUE(Tap(button));
-    EXPECT_TRUE(Playing(unit->eud->sePath));
+    EXPECT_TRUE(Played(unit->eud->sePath));
     harness->StepSeconds(0.2);
     ASSERT_TRUE(Tap(button));
-    EXPECT_FALSE(Playing(unit->eud->sePath));
+    EXPECT_FALSE(Played(unit->eud->sePath));
     harness->StepSeconds(0.4);
     ASSERT_TRUE(Tap(button));
-    EXPECT_TRUE(Playing(unit->eud->sePath));
+    EXPECT_TRUE(Played(unit->eud->sePath));
 }
 
 TEST_F(EnglishSceneTest, EmptyInputsOpenNothingAndALetterWorthNoStarsPlaysOneBoard) {

@@ -1,6 +1,6 @@
 // What the party game takes from the content resolves: its four sounds, its texts in all twelve languages,
-// every card's picture and word, and every child its windows bind (each opens on its packaged layout without
-// an error logged).
+// every card's picture and word, every child its windows bind (each opens on its packaged layout without an
+// error logged), and buttons clear of the advert banner.
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +10,8 @@
 #include "core/assets/SpriteAtlaTool.h"
 #include "core/language/LanguageManager.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/platform/AdTypes.h"
 #include "engine/render/Sprite.h"
 #include "engine/testing/LogCapture.h"
 #include "games/puzzle/party/GuestGameMgr.h"
@@ -75,6 +77,30 @@ TEST_F(PartyContentTest, TheWindowsBindEveryChild) {
         YouDoIGuestWindow::inst()->SetDataAndShow(teams, 30, false, true);
     });
     expectClean("rankpartygamepanel", [] { RankPartyGamePanel::inst()->SetDataAndShow(); });
+}
+
+// The advert banner shows over the bottom of the screen (the play window asks for it at some turns): every
+// button of the game stands wholly above it.
+TEST_F(PartyContentTest, TheButtonsStandAboveTheAdvertBanner) {
+    SetPlayerDatasNoSex::inst().SetPlayers(YouDoIGuestWrap::DefaultTeams(), "YouDoIGuest");
+    SetPlayerPartyGamePanel::inst()->SetDataAndShow([] {}, "", {9});
+    InfoPartyGamePanel::inst()->SetDataAndShow({}, SetPlayerDatasNoSex::inst().datas, GuestGameMgr::inst().playTimes,
+                                               5, true, true);
+    GuestGameMgr::inst().SetQuesions(YouDoIGuestWrap::ques);
+    YouDoIGuestWindow::inst()->SetDataAndShow(SetPlayerDatasNoSex::inst().datas, 30, false, true);
+    Seconds(0.6);
+    const float banner = static_cast<float>(engine::AdSize::AnchoredAdaptiveFullWidth().height);
+    for (const char* path : {"setplayerpartygamepanel/center/btnAdd", "setplayerpartygamepanel/center/btnStart",
+                             "infopartygamepanel/bottom/btnStart", "youdoiguestwindow/center/mask/gameBg/btnNext",
+                             "youdoiguestwindow/center/mask/gameBg/btnRight",
+                             "youdoiguestwindow/scoreLayout/btnNextPlayer"}) {
+        auto* rt = harness->Find(std::string(kW) + path)->GetComponent<engine::RectTransform>();
+        ASSERT_TRUE(rt) << path;
+        const engine::Rect r = rt->rect();
+        const auto bottom = ui->ScreenPoint(std::string(kW) + path, {r.x + r.width / 2, r.yMin()});
+        ASSERT_TRUE(bottom) << path;
+        EXPECT_GE(bottom->y, banner) << path;
+    }
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 // The running app, headless at the screen main() opens (1920 x 1080, virtual clock, seeded): the real entry
 // started as main() starts it, then the party game reached from the hub window's party group by taps.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/EffectChannels.h"
 #include "engine/base/Random.h"
 #include "engine/gui/Text.h"
+#include "engine/testing/SoundLog.h"
 #include "tests/games/puzzle/scene/PuzzleSceneFixture.h"
 
 class PartyFixture : public PuzzleSceneFixture {
@@ -56,6 +59,14 @@ protected:
         engine::Text* t = go ? go->GetComponent<engine::Text>() : nullptr;
         return t ? t->text() : "<no text at " + path + ">";
     }
+    // The sounds of `names` among those played, in order.
+    static std::vector<std::string> Only(const std::vector<std::string>& played, const std::vector<std::string>& names) {
+        std::vector<std::string> out;
+        for (const auto& p : played)
+            if (std::find(names.begin(), names.end(), p) != names.end()) out.push_back(p);
+        return out;
+    }
+    // Whether a looping clip plays now.
     static bool Playing(const std::string& path) {
         for (int c = 0; c < engine::EffectChannels::channelCount(); ++c)
             if (auto clip = engine::EffectChannels::clipOn(c);
@@ -63,4 +74,6 @@ protected:
                 return true;
         return false;
     }
+
+    engine::testing::SoundLog sounds;
 };

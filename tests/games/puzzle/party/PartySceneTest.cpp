@@ -81,25 +81,25 @@ TEST_F(PartySceneTest, AFreshInstallsTeamsANewTeamAndAFirstTurn) {
     ASSERT_TRUE(Tap(std::string(kSetup) + "center/btnStart"));
     Seconds(0.5);
     EXPECT_EQ(TextAt(std::string(kInfo) + "content/time/btnTime/Image (1)/txtTime"), "03:00");
+    sounds.Take();
     StartGame(0);
     ASSERT_TRUE(YouDoIGuestWindow::inst()->isShowing);
 
-    // 4. Ready 5 .. 1 a second apart, then the start sound and the turn; a press in the countdown scores
-    // nothing. (Each number's "tick" is too short to be caught playing between two frames.)
+    // 4. Ready 5 .. 1 a second apart, each with its "tick", then the start sound and the turn; a press in the
+    // countdown scores nothing.
     const std::string readyText = std::string(kGame) + "readyLayout/Image/txtCutDownReady";
     std::vector<std::string> readies;
-    bool started = false;
     Shot("party_ready_en.png");
     for (int frame = 0; frame < 5 * 60 + 10; ++frame) {
         // The ready panel covers the card's buttons; a press that got through would score nothing either.
         if (frame == 150) YouDoIGuestWindow::inst()->ClickRight();
         if (Shown(std::string(kGame) + "readyLayout") && (readies.empty() || readies.back() != TextAt(readyText)))
             readies.push_back(TextAt(readyText));
-        started = started || Playing("timeStart");
         Step(1);
     }
     EXPECT_EQ(readies, (std::vector<std::string>{"5", "4", "3", "2", "1"}));
-    EXPECT_TRUE(started);
+    EXPECT_EQ(Only(sounds.Take(), {"tick", "timeStart"}),
+              (std::vector<std::string>{"tick", "tick", "tick", "tick", "tick", "timeStart"}));
     EXPECT_FALSE(Shown(std::string(kGame) + "readyLayout"));
     EXPECT_TRUE(Shown(std::string(kCard) + "contentQuesion"));
     const std::string first = TextAt(std::string(kCard) + "txtTime");
@@ -109,18 +109,19 @@ TEST_F(PartySceneTest, AFreshInstallsTeamsANewTeamAndAFirstTurn) {
     Play(3, 1);
     EXPECT_EQ(TextAt(std::string(kCard) + "txtCount"), "Score: 3");
     // The clock sound from 10 s left; the time never reads negative; the end sound at the end.
-    bool clockEarly = false, clockLate = false, over = false;
+    sounds.Take();
+    bool clockEarly = false, clockLate = false;
     for (int sample = 0; sample < 32 * 10 && !Shown(std::string(kGame) + "scoreLayout"); ++sample) {
         Step(6);
         const std::string t = TextAt(std::string(kCard) + "txtTime");
         EXPECT_EQ(t.find('-'), std::string::npos) << t;
         if (Playing("clockSound") && t > "00:10") clockEarly = true;
         if (Playing("clockSound") && t == "00:05") clockLate = true;
-        over = over || Playing("Game Over 55");
     }
     EXPECT_FALSE(clockEarly);
     EXPECT_TRUE(clockLate);
-    EXPECT_TRUE(over || Playing("Game Over 55"));
+    EXPECT_EQ(Only(sounds.Take(), {"clockSound", "Game Over 55"}),
+              (std::vector<std::string>{"clockSound", "Game Over 55"}));
     ASSERT_TRUE(Shown(std::string(kGame) + "scoreLayout"));
     EXPECT_FALSE(Playing("clockSound"));
     EXPECT_EQ(TextAt(std::string(kGame) + "scoreLayout/txtScore2"), "Score: 3");
