@@ -49,10 +49,10 @@ TEST_F(RendererTest, QuadsTakeTheCopyPathOnlyWhenPlain) {
         {"rotated, uv across", {V(4, 0, 0, 0), V(0, 4, 1, 0), V(4, 8, 1, 1), V(8, 4, 0, 1)}, Turned},
         {"rotated, stretched", {V(6, 0, 0, 0), V(0, 6, 0, 1), V(2, 8, 1, 1), V(8, 2, 1, 0)}, Turned},
         {"flipped", {V(0, 0, 1, 0), V(0, 8, 1, 1), V(8, 8, 0, 1), V(8, 0, 0, 0)}, Turned},
-        // The screen is 64 pixels: the software renderer would turn all of a big picture to show a corner.
+        // The screen is 64 pixels: only the corner of a big picture that shows is turned.
         {"rotated, mostly off the screen",
          {V(0, -120, 0, 0), V(-120, 0, 0, 1), V(0, 120, 1, 1), V(120, 0, 1, 0)},
-         Triangles},
+         Turned},
         {"rotated, off the screen",
          {V(100, 90, 0, 0), V(90, 100, 0, 1), V(100, 110, 1, 1), V(110, 100, 1, 0)},
          Nothing},
@@ -200,7 +200,7 @@ TEST_F(RendererTest, KeptStretchedCopiesDrawWhatSdlDraws) {
         renderer.DrawQuad(solid.get(), {34, 20, 13, 11}, {0, 0, 1, 1}, Color::white());
         renderer.DrawQuad(solid.get(), {48, 24, 15, 15}, {0, 0, 1, 1}, Color(1, 1, 1, 0.5f));
         renderer.DrawQuad(clear.get(), {0, 0, 40, 40}, {0, 0, 1, 1}, Color::white());
-        // Turned by 30 degrees and tinted: SDL stretches it, turns it, then blends it.
+        // Turned by 30 degrees and tinted: turned once, then kept.
         const float c = 0.8660254f * 9, s = 0.5f * 9, x = 20, y = 20;
         const RenderVertex turned[] = {V(x - c + s, y - s - c, 0, 0, {200, 255, 120, 230}),
                                        V(x - c - s, y - s + c, 0, 1, {200, 255, 120, 230}),
@@ -215,7 +215,8 @@ TEST_F(RendererTest, KeptStretchedCopiesDrawWhatSdlDraws) {
     EXPECT_EQ(renderer.stats().turnedCopies, 1);
     frame();
     const auto kept = frame();
-    EXPECT_EQ(renderer.scaledCopies().keptCopies(), 8u);
+    EXPECT_EQ(renderer.scaledCopies().keptCopies(), 7u);
+    EXPECT_EQ(renderer.turnedCopies().keptCopies(), 1u);
     EXPECT_EQ(kept, stretchedEachTime);
 
     paint(60);

@@ -1,0 +1,196 @@
+#include "engine/render/TurnedCopyCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Display.h"
+
+namespace engine {
+
+namespace {
+
+constexpr long kStepsPerTurn = static_cast<long>(360.0 / TurnedCopyCache::kStepDegrees + 0.5);
+
+long StepOf(double angle) {
+    const long step = std::lround(angle / TurnedCopyCache::kStepDegrees) % kStepsPerTurn;
+    return step < 0 ? step + kStepsPerTurn : step;
+}
+
+std::size_t Area(int w, int h) {
+    return std::size_t(w) * std::size_t(h);
+}
+
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+}  // namespace
+
+double TurnedCopyCache::Stepped(double angle) {
+    const double stepped = std::round(angle / kStepDegrees) * kStepDegrees;
+    return stepped == 0.0 ? 0.0 : stepped;  // no negative zero
+}
+
+TurnedCopyCache::~TurnedCopyCache() {
+    // Textures of a renderer that is gone were freed with it.
+    if (renderer_ && generation_ == Display::rendererGeneration()) Clear();
+}
+
+void TurnedCopyCache::Reset(SDL_Renderer* renderer) {
+    if (renderer_ && generation_ == Display::rendererGeneration()) Clear();
+    copies_.clear();
+    sources_.clear();
+    seen_.clear();
+    readTarget_ = scratch_ = nullptr;
+    readW_ = readH_ = scratchW_ = scratchH_ = 0;
+    pixels_ = 0;
+    renderer_ = renderer;
+    generation_ = Display::rendererGeneration();
+}
+
+void TurnedCopyCache::BeginFrame() {
+    ++frame_;
+    for (auto it = copies_.begin(); it != copies_.end();) {
+        auto next = std::next(it);
+        if (it->second.lastFrame + kKeepFrames < frame_) Drop(it);
+        it = next;
+    }
+    std::erase_if(sources_, [this](const auto& source) {
+        if (source.second.lastFrame + kKeepFrames >= frame_) return false;
+        pixels_ -= source.second.pixels.size();
+        return true;
+    });
+    std::erase_if(seen_, [this](const auto& seen) { return seen.second + 1 < frame_; });
+}
+
+std::optional<TurnedCopyCache::Copy> TurnedCopyCache::Find(SDL_Renderer* renderer, const Picture& picture,
+                                                           double angle, int left, int top, const PixelRect& view) {
+    if (!renderer || !picture.texture || picture.w <= 0 || picture.h <= 0) return std::nullopt;
+    if (renderer != renderer_ || generation_ != Display::rendererGeneration()) Reset(renderer);
+    const TurnShape shape{picture.outW, picture.outH, angle, picture.flipX, picture.flipY, picture.smooth};
+    const PixelRect bounds = TurnedBounds(shape);
+    const PixelRect placed{left + bounds.x, top + bounds.y, bounds.w, bounds.h};
+    const PixelRect shown = Intersect(placed, view);
+    if (shown.w == 0 || shown.h == 0) return Copy{};
+
+    auto [seen, first] = seen_.try_emplace(picture, frame_);
+    const bool steady = !first && seen->second + 1 >= frame_;
+    seen->second = frame_;
+    const Key key{picture, StepOf(angle)};
+    if (auto it = copies_.find(key); it != copies_.end()) {
+        it->second.lastFrame = frame_;
+        return Copy{it->second.texture, {0, 0, bounds.w, bounds.h}, placed};
+    }
+    const Source* source = SourceOf(picture);
+    if (!source) return std::nullopt;
+    const bool mostlyShown = Area(placed.w, placed.h) <= kMostHidden * Area(shown.w, shown.h);
+    if (steady && mostlyShown && MakeRoom(Area(bounds.w, bounds.h))) {
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, bounds.w, bounds.h);
+        if (texture && TurnInto(texture, *source, picture, shape, bounds)) {
+            copies_[key] = {texture, bounds, frame_};
+            pixels_ += Area(bounds.w, bounds.h);
+            return Copy{texture, {0, 0, bounds.w, bounds.h}, placed};
+        }
+        if (texture) SDL_DestroyTexture(texture);
+    }
+    // Turned this once, only where it shows.
+    if (!Grown(scratch_, scratchW_, scratchH_, shown.w, shown.h, SDL_TEXTUREACCESS_STREAMING)) return std::nullopt;
+    const PixelRect region{shown.x - left, shown.y - top, shown.w, shown.h};
+    if (!TurnInto(scratch_, *source, picture, shape, region)) return std::nullopt;
+    return Copy{scratch_, {0, 0, shown.w, shown.h}, shown};
+}
+
+const TurnedCopyCache::Source* TurnedCopyCache::SourceOf(const Picture& picture) {
+    const SourceKey key{picture.texture, picture.content, picture.x, picture.y, picture.w, picture.h};
+    if (auto it = sources_.find(key); it != sources_.end()) {
+        it->second.lastFrame = frame_;
+        return &it->second;
+    }
+    if (!Grown(readTarget_, readW_, readH_, picture.w, picture.h, SDL_TEXTUREACCESS_TARGET)) return nullptr;
+    Source source;
+    const int stride = picture.w + 2;
+    source.pixels.assign(Area(stride, picture.h + 2), 0);
+    source.lastFrame = frame_;
+
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureBlendMode(picture.texture, &blend);
+    SDL_GetTextureColorMod(picture.texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(picture.texture, &a);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    // Copied unscaled with blending and modulation off: the texture's own pixels.
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture.texture, 255);
+    const SDL_Rect part{picture.x, picture.y, picture.w, picture.h}, at{0, 0, picture.w, picture.h};
+    bool ok = SDL_SetRenderTarget(renderer_, readTarget_) == 0 && SDL_RenderSetClipRect(renderer_, nullptr) == 0 &&
+              SDL_RenderCopy(renderer_, picture.texture, &part, &at) == 0 &&
+              SDL_RenderReadPixels(renderer_, &at, SDL_PIXELFORMAT_ARGB8888, &source.pixels[std::size_t(stride) + 1],
+                                   stride * 4) == 0;
+    ok = SDL_SetRenderTarget(renderer_, target) == 0 && SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr) == 0 &&
+         ok;
+    SDL_SetTextureBlendMode(picture.texture, blend);
+    SDL_SetTextureColorMod(picture.texture, r, g, b);
+    SDL_SetTextureAlphaMod(picture.texture, a);
+    if (!ok) return nullptr;
+    pixels_ += source.pixels.size();
+    return &(sources_[key] = std::move(source));
+}
+
+bool TurnedCopyCache::TurnInto(SDL_Texture* texture, const Source& source, const Picture& picture,
+                               const TurnShape& shape, const PixelRect& region) {
+    const SDL_Rect rect{0, 0, region.w, region.h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &rect, &pixels, &pitch) != 0) return false;
+    TurnPixels({source.pixels, picture.w, picture.h}, shape, picture.tint, region, static_cast<std::uint32_t*>(pixels),
+               pitch / 4);
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
+SDL_Texture* TurnedCopyCache::Grown(SDL_Texture*& texture, int& w, int& h, int needW, int needH, int access) {
+    if (texture && needW <= w && needH <= h) return texture;
+    if (texture) SDL_DestroyTexture(texture);
+    w = std::max(w, needW), h = std::max(h, needH);
+    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, w, h);
+    if (!texture) w = h = 0;
+    return texture;
+}
+
+void TurnedCopyCache::Drop(std::map<Key, Kept>::iterator it) {
+    SDL_DestroyTexture(it->second.texture);
+    pixels_ -= Area(it->second.bounds.w, it->second.bounds.h);
+    copies_.erase(it);
+}
+
+void TurnedCopyCache::Clear() {
+    while (!copies_.empty()) Drop(copies_.begin());
+    for (SDL_Texture* texture : {readTarget_, scratch_})
+        if (texture) SDL_DestroyTexture(texture);
+    readTarget_ = scratch_ = nullptr;
+    readW_ = readH_ = scratchW_ = scratchH_ = 0;
+}
+
+bool TurnedCopyCache::MakeRoom(std::size_t pixels) {
+    if (pixels > kPixelBudget) return false;
+    while (pixels_ + pixels > kPixelBudget) {
+        auto oldest = copies_.end();
+        for (auto it = copies_.begin(); it != copies_.end(); ++it)
+            if (oldest == copies_.end() || it->second.lastFrame < oldest->second.lastFrame) oldest = it;
+        // Everything kept is in use this frame: no room.
+        if (oldest == copies_.end() || oldest->second.lastFrame == frame_) return false;
+        Drop(oldest);
+    }
+    return true;
+}
+
+}  // namespace engine
