@@ -8,6 +8,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Font.h"
 #include "engine/render/Material.h"
+#include "engine/render/PixelModulation.h"
 #include "engine/render/TextGenerator.h"
 #include "engine/render/Texture.h"
 
@@ -277,11 +278,12 @@ bool Renderer::TryCopy(SDL_Texture* sdlTexture, const Texture* texture, const Re
         const PixelRect shown = ScreenView();
         const SDL_Rect view{shown.x, shown.y, shown.w, shown.h};
         if (!CropToScreen(src, dst, view, display_.width(), screenH)) return true;  // nothing shows
-        if (const auto copy = ScaledCopy(sdlTexture, *texture, src, dst, view); copy.texture) {
+        if (const auto copy = ScaledCopy(sdlTexture, *texture, src, dst, view, color); copy.texture) {
             if (copy.clear) return true;
-            SetModulation(copy.texture, color);
+            SetModulation(copy.texture, copy.tinted ? Color32{255, 255, 255, 255} : color);
             // Opaque at full alpha, blending leaves the same pixels for more work.
-            SDL_SetTextureBlendMode(copy.texture, copy.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(copy.texture, copy.opaque && (copy.tinted || color.a == 255) ? SDL_BLENDMODE_NONE
+                                                                                                 : SDL_BLENDMODE_BLEND);
             SDL_RenderCopy(r, copy.texture, nullptr, &dst);
             ++stats_.copies;
             return true;
@@ -294,7 +296,7 @@ bool Renderer::TryCopy(SDL_Texture* sdlTexture, const Texture* texture, const Re
 }
 
 ScaledCopyCache::Copy Renderer::ScaledCopy(SDL_Texture* sdlTexture, const Texture& texture, const SDL_Rect& src,
-                                           const SDL_Rect& dst, const SDL_Rect& view) {
+                                           const SDL_Rect& dst, const SDL_Rect& view, Color32 color) {
     if (src.w == dst.w && src.h == dst.h) return {};
     ScaledCopyCache::Cut cut;
     if (dst.x < view.x || dst.y < view.y || dst.x + dst.w > view.x + view.w || dst.y + dst.h > view.y + view.h) {
@@ -308,7 +310,8 @@ ScaledCopyCache::Copy Renderer::ScaledCopy(SDL_Texture* sdlTexture, const Textur
     }
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
     if (SDL_GetTextureScaleMode(sdlTexture, &scaleMode) != 0 || scaleMode != SDL_ScaleModeLinear) return {};
-    return scaled_.Find({sdlTexture, texture.GpuContent(sdlTexture), src.x, src.y, src.w, src.h}, dst.w, dst.h, cut);
+    return scaled_.Find({sdlTexture, texture.GpuContent(sdlTexture), src.x, src.y, src.w, src.h}, dst.w, dst.h, cut,
+                        PackArgb(color));
 }
 
 void Renderer::BeginFrame() {
@@ -402,8 +405,7 @@ bool Renderer::TurnInSoftware(SDL_Texture* sdlTexture, const Texture& texture, c
     const int top = int(std::lround(float(display_.height()) - centre.y - ih * 0.5f));
     SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(sdlTexture, &scaleMode);
-    const std::uint32_t tint = std::uint32_t(color.a) << 24 | std::uint32_t(color.r) << 16 |
-                               std::uint32_t(color.g) << 8 | color.b;
+    const std::uint32_t tint = PackArgb(color);
     const TurnedCopyCache::Picture picture{sdlTexture,  texture.GpuContent(sdlTexture),
                                            src.x,       src.y,
                                            src.w,       src.h,

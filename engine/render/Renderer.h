@@ -79,10 +79,10 @@ private:
     void FlushGeometry(SDL_Texture* texture);
     void ClearNow(Color32 color);
     void FlushClear();
-    // The kept stretch of a picture drawn at another size on the software renderer, or null; `view` is the
-    // clip it must lie inside.
+    // The kept stretch of a picture drawn at another size and tinted by `color` on the software renderer, or
+    // null; `view` is the clip it must lie inside.
     ScaledCopyCache::Copy ScaledCopy(SDL_Texture* sdlTexture, const Texture& texture, const SDL_Rect& src,
-                                     const SDL_Rect& dst, const SDL_Rect& view);
+                                     const SDL_Rect& dst, const SDL_Rect& view, Color32 color);
     // A picture turned on the software renderer: the part src stretched to w x h about a centre (screen
     // pixels, y up), flipped (SDL_RendererFlip), turned (degrees clockwise on SDL's y-down screen). False
     // when it must take the triangles.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/Display.h"
+#include "engine/render/PixelModulation.h"
 
 namespace engine {
 
@@ -13,7 +14,8 @@ ScaledCopyCache::~ScaledCopyCache() {
     // Copies of a renderer that is gone were freed with it.
     if (generation_ != Display::rendererGeneration()) return;
     for (auto& [key, entry] : entries_)
-        if (entry.copy) SDL_DestroyTexture(entry.copy);
+        for (SDL_Texture* texture : {entry.copy, entry.tinted})
+            if (texture) SDL_DestroyTexture(texture);
 }
 
 std::size_t ScaledCopyCache::keptCopies() const {
@@ -38,15 +40,51 @@ void ScaledCopyCache::BeginFrame(SDL_Renderer* renderer, std::uint64_t rendererG
     }
 }
 
-ScaledCopyCache::Copy ScaledCopyCache::Find(const Source& source, int w, int h, Cut cut) {
+ScaledCopyCache::Copy ScaledCopyCache::Find(const Source& source, int w, int h, Cut cut, std::uint32_t tint) {
     if (!renderer_ || !source.texture || w <= 0 || h <= 0) return {};
     auto [it, added] = entries_.try_emplace(Key{source, w, h, cut});
     Entry& entry = it->second;
     // Seen this frame or the one before: it holds its size, so it is worth a copy.
     const bool steady = !added && entry.lastFrame + 1 >= frame_;
+    const bool steadyTint = steady && entry.lastTint == tint;
     entry.lastFrame = frame_;
+    entry.lastTint = tint;
     if (!entry.copy && steady) entry.copy = Make(source, w, h, cut, entry);
+    if (!entry.copy || tint == kNoTint || entry.clear) return {entry.copy, entry.opaque, entry.clear};
+    if (entry.tinted && entry.tintedBy != tint && steadyTint) {
+        SDL_DestroyTexture(entry.tinted);
+        entry.tinted = nullptr;
+        pixels_ -= std::size_t(w) * std::size_t(h);
+    }
+    if (!entry.tinted && steadyTint && (entry.tinted = Tinted(it->first, entry, tint))) entry.tintedBy = tint;
+    if (entry.tinted && entry.tintedBy == tint) return {entry.tinted, entry.opaque && (tint >> 24) == 0xFF, false, true};
     return {entry.copy, entry.opaque, entry.clear};
+}
+
+SDL_Texture* ScaledCopyCache::Tinted(const Key& key, const Entry& entry, std::uint32_t tint) {
+    const std::size_t count = std::size_t(key.w) * std::size_t(key.h);
+    if (!MakeRoom(count)) return nullptr;
+    std::vector<Uint32> pixels(count);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    bool ok = SDL_SetRenderTarget(renderer_, entry.copy) == 0 &&
+              SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), key.w * 4) == 0;
+    ok = SDL_SetRenderTarget(renderer_, target) == 0 && SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr) == 0 &&
+         ok;
+    if (!ok) return nullptr;
+    for (Uint32& p : pixels) p = ModulateArgb(p, tint);
+    SDL_Texture* tinted =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, key.w, key.h);
+    if (!tinted) return nullptr;
+    if (SDL_UpdateTexture(tinted, nullptr, pixels.data(), key.w * 4) != 0) {
+        SDL_DestroyTexture(tinted);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(tinted, SDL_BLENDMODE_BLEND);
+    pixels_ += count;
+    return tinted;
 }
 
 void ScaledCopyCache::ReadCoverage(const SDL_Rect& part, Entry& entry) const {
@@ -99,10 +137,11 @@ SDL_Texture* ScaledCopyCache::Make(const Source& source, int w, int h, Cut cut, 
 }
 
 void ScaledCopyCache::Drop(std::map<Key, Entry>::iterator it) {
-    if (it->second.copy) {
-        SDL_DestroyTexture(it->second.copy);
-        pixels_ -= std::size_t(it->first.w) * std::size_t(it->first.h);
-    }
+    for (SDL_Texture* texture : {it->second.copy, it->second.tinted})
+        if (texture) {
+            SDL_DestroyTexture(texture);
+            pixels_ -= std::size_t(it->first.w) * std::size_t(it->first.h);
+        }
     entries_.erase(it);
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/PixelModulation.h"
+
 namespace engine {
 
 namespace {
@@ -25,17 +27,6 @@ inline std::uint32_t Bilinear(const std::uint32_t* top, const std::uint32_t* bot
     const std::uint32_t ag = Mix(Mix((p00 >> 8) & 0x00FF00FFu, (p10 >> 8) & 0x00FF00FFu, fx),
                                  Mix((p01 >> 8) & 0x00FF00FFu, (p11 >> 8) & 0x00FF00FFu, fx), fy);
     return rb | ag << 8;
-}
-
-// c * m / 255, rounded.
-inline std::uint32_t Scale(std::uint32_t c, std::uint32_t m) {
-    const std::uint32_t t = c * m + 128;
-    return (t + (t >> 8)) >> 8;
-}
-
-inline std::uint32_t Modulate(std::uint32_t p, std::uint32_t tint) {
-    return Scale(p >> 24, tint >> 24) << 24 | Scale((p >> 16) & 0xFF, (tint >> 16) & 0xFF) << 16 |
-           Scale((p >> 8) & 0xFF, (tint >> 8) & 0xFF) << 8 | Scale(p & 0xFF, tint & 0xFF);
 }
 
 // Where a pixel centre samples the bordered source: b = base + x * dx + y * dy per axis.
@@ -121,7 +112,7 @@ void TurnPixels(const BorderedPixels& source, const TurnShape& shape, std::uint3
                     p = Bilinear(at, at + stride, std::uint32_t(bx & 0xFFFF) >> 8, std::uint32_t(by & 0xFFFF) >> 8);
                 else
                     p = *at;
-                if (tint != 0xFFFFFFFFu && p) p = Modulate(p, tint);
+                if (tint != kNoTint && p) p = ModulateArgb(p, tint);
             }
             line[x] = p;
         }
