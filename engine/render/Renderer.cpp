@@ -415,7 +415,7 @@ bool Renderer::TurnInSoftware(SDL_Texture* sdlTexture, const Texture& texture, c
                                            scaleMode != SDL_ScaleModeNearest,
                                            tint};
     const auto copy =
-        turned_.Find(display_.sdlRenderer(), picture, TurnedCopyCache::Stepped(angle), left, top, ScreenView());
+        turned_.Find(display_.sdlRenderer(), picture, angle, left, top, ScreenView());
     if (!copy) return false;
     if (!copy->texture) return true;  // nothing shows
     SDL_SetTextureBlendMode(copy->texture, blend);

@@ -2,9 +2,9 @@
 // Draws textured triangles on the display. Plain axis-aligned quads (one uniform colour, texture
 // coordinates following the quad, no flip) go through SDL_RenderCopy, which SDL's software renderer
 // blits fast; a mesh that is one textured rectangle turned, scaled or flipped (no skew, texture coordinates
-// along its sides) goes through SDL_RenderCopyEx; every other triangle goes through SDL_RenderGeometry,
-// batched while the texture stays. Positions are screen pixels (origin bottom-left, y up); texture
-// coordinates have v up.
+// along its sides) goes through SDL_RenderCopyEx, or on the software renderer is turned by TurnedCopyCache
+// and copied; every other triangle goes through SDL_RenderGeometry, batched while the texture stays.
+// Positions are screen pixels (origin bottom-left, y up); texture coordinates have v up.
 
 #include <cstdint>
 #include <optional>

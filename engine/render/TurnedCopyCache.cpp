@@ -11,11 +11,13 @@ namespace engine {
 
 namespace {
 
-constexpr long kStepsPerTurn = static_cast<long>(360.0 / TurnedCopyCache::kStepDegrees + 0.5);
+constexpr double kPi = 3.14159265358979323846;
 
-long StepOf(double angle) {
-    const long step = std::lround(angle / TurnedCopyCache::kStepDegrees) % kStepsPerTurn;
-    return step < 0 ? step + kStepsPerTurn : step;
+// Whole degrees are steps; finer ones for big pictures, so a step moves the far corners about a pixel.
+long StepsPerTurn(int w, int h) {
+    const double rim = std::hypot(double(w), double(h)) * kPi;  // the far corners' path, in pixels
+    const double perDegree = std::ceil(rim / 360.0 / TurnedCopyCache::kStepPixels);
+    return 360 * std::clamp(long(perDegree), 1L, TurnedCopyCache::kMostStepsPerDegree);
 }
 
 std::size_t Area(int w, int h) {
@@ -29,11 +31,6 @@ PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
 }
 
 }  // namespace
-
-double TurnedCopyCache::Stepped(double angle) {
-    const double stepped = std::round(angle / kStepDegrees) * kStepDegrees;
-    return stepped == 0.0 ? 0.0 : stepped;  // no negative zero
-}
 
 TurnedCopyCache::~TurnedCopyCache() {
     // Textures of a renderer that is gone were freed with it.
@@ -71,7 +68,11 @@ std::optional<TurnedCopyCache::Copy> TurnedCopyCache::Find(SDL_Renderer* rendere
                                                            double angle, int left, int top, const PixelRect& view) {
     if (!renderer || !picture.texture || picture.w <= 0 || picture.h <= 0) return std::nullopt;
     if (renderer != renderer_ || generation_ != Display::rendererGeneration()) Reset(renderer);
-    const TurnShape shape{picture.outW, picture.outH, angle, picture.flipX, picture.flipY, picture.smooth};
+    const long steps = StepsPerTurn(picture.outW, picture.outH);
+    long step = std::lround(angle / 360.0 * double(steps)) % steps;
+    if (step < 0) step += steps;
+    const TurnShape shape{picture.outW, picture.outH, double(step) * 360.0 / double(steps), picture.flipX,
+                          picture.flipY, picture.smooth};
     const PixelRect bounds = TurnedBounds(shape);
     const PixelRect placed{left + bounds.x, top + bounds.y, bounds.w, bounds.h};
     const PixelRect shown = Intersect(placed, view);
@@ -80,7 +81,7 @@ std::optional<TurnedCopyCache::Copy> TurnedCopyCache::Find(SDL_Renderer* rendere
     auto [seen, first] = seen_.try_emplace(picture, frame_);
     const bool steady = !first && seen->second + 1 >= frame_;
     seen->second = frame_;
-    const Key key{picture, StepOf(angle)};
+    const Key key{picture, step};
     if (auto it = copies_.find(key); it != copies_.end()) {
         it->second.lastFrame = frame_;
         return Copy{it->second.texture, {0, 0, bounds.w, bounds.h}, placed};

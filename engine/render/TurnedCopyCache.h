@@ -42,7 +42,10 @@ public:
         PixelRect from, to;
     };
 
-    static constexpr double kStepDegrees = 1.0;
+    // The angle keeps to steps: whole degrees, finer for big pictures so a step moves no corner much more
+    // than kStepPixels.
+    static constexpr double kStepPixels = 1.0;
+    static constexpr long kMostStepsPerDegree = 8;
     static constexpr int kKeepFrames = 120;
     static constexpr std::size_t kPixelBudget = std::size_t(6) << 20;
     // A turned picture this many times the size of its part that shows is turned only where it shows.
@@ -53,14 +56,11 @@ public:
     TurnedCopyCache(const TurnedCopyCache&) = delete;
     TurnedCopyCache& operator=(const TurnedCopyCache&) = delete;
 
-    // The angle (degrees) rounded to the nearest kept step.
-    static double Stepped(double angle);
-
     // Starts a drawn frame: drops copies left unused.
     void BeginFrame();
-    // The picture turned by a stepped angle (degrees clockwise about its centre, SDL's y-down screen) with
-    // its unturned rectangle's top-left at (left, top), for the part of the screen `view`; nullopt when the
-    // renderer refuses.
+    // The picture turned by the step nearest the angle (degrees clockwise about its centre, SDL's y-down
+    // screen) with its unturned rectangle's top-left at (left, top), for the part of the screen `view`;
+    // nullopt when the renderer refuses.
     std::optional<Copy> Find(SDL_Renderer* renderer, const Picture& picture, double angle, int left, int top,
                              const PixelRect& view);
 

@@ -21,12 +21,41 @@ inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
 inline std::uint32_t Bilinear(const std::uint32_t* top, const std::uint32_t* bottom, std::uint32_t fx,
                               std::uint32_t fy) {
     const std::uint32_t p00 = top[0], p10 = top[1], p01 = bottom[0], p11 = bottom[1];
-    if ((p00 | p10 | p01 | p11) == 0) return 0;
+    // Inside a flat area, or wholly outside the picture.
+    if (p00 == p10 && p01 == p11 && p00 == p01) return p00;
     const std::uint32_t rb = Mix(Mix(p00 & 0x00FF00FFu, p10 & 0x00FF00FFu, fx),
                                  Mix(p01 & 0x00FF00FFu, p11 & 0x00FF00FFu, fx), fy);
     const std::uint32_t ag = Mix(Mix((p00 >> 8) & 0x00FF00FFu, (p10 >> 8) & 0x00FF00FFu, fx),
                                  Mix((p01 >> 8) & 0x00FF00FFu, (p11 >> 8) & 0x00FF00FFu, fx), fy);
     return rb | ag << 8;
+}
+
+// A run of pixels along a row, sampling the bordered source at b (16.16) stepping by step.
+struct Row {
+    const std::uint32_t* pixels;
+    int stride;
+    std::uint32_t hiX, hiY;  // the last texel index that can be read
+    std::int32_t bx, by, stepX, stepY;
+    std::uint32_t tint;
+};
+
+template <bool Smooth, bool Tinted>
+void SampleRow(const Row& r, std::uint32_t* line, int count) {
+    std::int32_t bx = r.bx, by = r.by;
+    for (int x = 0; x < count; ++x, bx += r.stepX, by += r.stepY) {
+        const std::int32_t ix = bx >> 16, iy = by >> 16;
+        std::uint32_t p = 0;
+        if (std::uint32_t(ix) <= r.hiX && std::uint32_t(iy) <= r.hiY) {
+            const std::uint32_t* at = r.pixels + std::size_t(iy) * std::size_t(r.stride) + std::size_t(ix);
+            if constexpr (Smooth)
+                p = Bilinear(at, at + r.stride, std::uint32_t(bx & 0xFFFF) >> 8, std::uint32_t(by & 0xFFFF) >> 8);
+            else
+                p = *at;
+            if constexpr (Tinted)
+                if (p) p = ModulateArgb(p, r.tint);
+        }
+        line[x] = p;
+    }
 }
 
 // Where a pixel centre samples the bordered source: b = base + x * dx + y * dy per axis.
@@ -87,6 +116,9 @@ void TurnPixels(const BorderedPixels& source, const TurnShape& shape, std::uint3
     // Last whole texel index that can be read with its right and lower neighbours, or alone.
     const int hiX = shape.smooth ? source.w : source.w + 1, hiY = shape.smooth ? source.h : source.h + 1;
     const auto stepX = std::int32_t(std::lround(m.dxX * kOne)), stepY = std::int32_t(std::lround(m.dxY * kOne));
+    const bool tinted = tint != kNoTint;
+    auto* sample = shape.smooth ? (tinted ? SampleRow<true, true> : SampleRow<true, false>)
+                                : (tinted ? SampleRow<false, true> : SampleRow<false, false>);
     for (int row = 0; row < region.h; ++row) {
         std::uint32_t* line = out + std::size_t(row) * std::size_t(pitch);
         const int y = region.y + row;
@@ -101,21 +133,16 @@ void TurnPixels(const BorderedPixels& source, const TurnShape& shape, std::uint3
         }
         std::memset(line, 0, std::size_t(from) * 4);
         std::memset(line + to, 0, std::size_t(region.w - to) * 4);
-        auto bx = std::int32_t(std::lround((rowX + from * m.dxX) * kOne));
-        auto by = std::int32_t(std::lround((rowY + from * m.dxY) * kOne));
-        for (int x = from; x < to; ++x, bx += stepX, by += stepY) {
-            const std::int32_t ix = bx >> 16, iy = by >> 16;
-            std::uint32_t p = 0;
-            if (std::uint32_t(ix) <= std::uint32_t(hiX) && std::uint32_t(iy) <= std::uint32_t(hiY)) {
-                const std::uint32_t* at = pixels + std::size_t(iy) * std::size_t(stride) + std::size_t(ix);
-                if (shape.smooth)
-                    p = Bilinear(at, at + stride, std::uint32_t(bx & 0xFFFF) >> 8, std::uint32_t(by & 0xFFFF) >> 8);
-                else
-                    p = *at;
-                if (tint != kNoTint && p) p = ModulateArgb(p, tint);
-            }
-            line[x] = p;
-        }
+        const Row r{pixels,
+                    stride,
+                    std::uint32_t(hiX),
+                    std::uint32_t(hiY),
+                    std::int32_t(std::lround((rowX + from * m.dxX) * kOne)),
+                    std::int32_t(std::lround((rowY + from * m.dxY) * kOne)),
+                    stepX,
+                    stepY,
+                    tint};
+        sample(r, line + from, to - from);
     }
 }
 
