@@ -61,7 +61,7 @@ void TurnedCopyCache::BeginFrame() {
         pixels_ -= source.second.pixels.size();
         return true;
     });
-    std::erase_if(seen_, [this](const auto& seen) { return seen.second + 1 < frame_; });
+    std::erase_if(seen_, [this](const auto& seen) { return seen.second + kKeepFrames < frame_; });
 }
 
 std::optional<TurnedCopyCache::Copy> TurnedCopyCache::Find(SDL_Renderer* renderer, const Picture& picture,
@@ -78,10 +78,11 @@ std::optional<TurnedCopyCache::Copy> TurnedCopyCache::Find(SDL_Renderer* rendere
     const PixelRect shown = Intersect(placed, view);
     if (shown.w == 0 || shown.h == 0) return Copy{};
 
-    auto [seen, first] = seen_.try_emplace(picture, frame_);
-    const bool steady = !first && seen->second + 1 >= frame_;
-    seen->second = frame_;
     const Key key{picture, step};
+    // Drawn at this step before, lately: it comes back to it (it rests, or spins round), so it is worth a copy.
+    auto [seen, first] = seen_.try_emplace(key, frame_);
+    const bool steady = !first;
+    seen->second = frame_;
     if (auto it = copies_.find(key); it != copies_.end()) {
         it->second.lastFrame = frame_;
         return Copy{it->second.texture, {0, 0, bounds.w, bounds.h}, placed};

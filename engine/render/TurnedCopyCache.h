@@ -3,11 +3,11 @@
 // that into another and blends it, every copy, through a slow general blit when it is tinted. Here the
 // picture's pixels are read back once, and each turn samples them straight into a texture of the turned size
 // with the tint baked in, which SDL then copies by its fast plain blend.
-// A picture that spins or rolls comes back to the same angles: rounded to steps fine enough to look smooth,
-// each step's turn of a picture drawn at the same size the frame before is kept and only copied after.
-// Pictures changing size every frame (a piece mid-flip, a squash) are turned each time into a scratch
-// texture, only the part that shows. A copy not drawn for a couple of seconds of drawn frames is dropped,
-// and the kept pixels stay within a budget.
+// A picture that rests or spins round comes back to the same angles: rounded to steps fine enough to look
+// smooth, a step's turn drawn a second time within a couple of seconds is kept and only copied after.
+// The rest (a size changing every frame: a piece mid-flip, a squash; a slow turn that never comes back) is
+// turned each time into a scratch texture, only the part that shows. A copy not drawn for a couple of seconds
+// of drawn frames is dropped, and the kept pixels stay within a budget.
 
 #include <compare>
 #include <cstddef>
@@ -103,7 +103,7 @@ private:
 
     std::map<Key, Kept> copies_;
     std::map<SourceKey, Source> sources_;
-    std::map<Picture, std::uint64_t> seen_;  // the last frame each picture was drawn turned
+    std::map<Key, std::uint64_t> seen_;  // the last frame each picture was drawn at each step
     // Owned: the target sources are read back through, and the texture of turns that are not kept.
     SDL_Texture* readTarget_ = nullptr;
     int readW_ = 0, readH_ = 0;

@@ -245,5 +245,31 @@ TEST_F(RendererTest, KeptStretchedCopiesDrawWhatSdlDraws) {
     EXPECT_EQ(renderer.scaledCopies().keptPixels(), 0u);
 }
 
+// A kept copy takes its tint baked in once the tint holds for two frames; a copy baked for one tint never
+// shows for another, whether the tint changes for good or for one frame.
+TEST_F(RendererTest, BakedTintsFollowTheTintDrawn) {
+    auto picture = Texture::Create(16, 12);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x)
+            picture->SetPixel32(x, y, {std::uint8_t(x * 15), 200, std::uint8_t(y * 20), std::uint8_t(x < 8 ? 255 : 150)});
+    picture->Apply();
+    auto frame = [&](Color tint) {
+        renderer.BeginFrame();
+        renderer.Clear(Color(0.1f, 0.2f, 0.3f, 1));
+        renderer.DrawQuad(picture.get(), {3, 5, 41, 29}, {0, 0, 1, 1}, tint);
+        renderer.EndFrame();
+        return screen.Read(Rect(0, 0, 64, 64));
+    };
+    const Color pink(1, 0.5f, 0.8f, 0.6f), teal(0.3f, 1, 1, 1);
+    const auto pinkOnce = frame(pink), tealOnce = frame(teal);
+    ASSERT_GT(MostApart(pinkOnce, tealOnce), 60);
+    for (Color settled : {pink, teal}) {
+        for (int i = 0; i < 3; ++i) frame(settled);
+        EXPECT_LE(MostApart(frame(settled), settled == pink ? pinkOnce : tealOnce), 3);
+        EXPECT_LE(MostApart(frame(pink), pinkOnce), 3);
+        EXPECT_LE(MostApart(frame(teal), tealOnce), 3);
+    }
+}
+
 }  // namespace
 }  // namespace engine
