@@ -265,16 +265,17 @@ TEST(TurnedCopies, KeptTurnsDrawWhatAFreshTurnDraws) {
     EXPECT_GT(middle.g, middle.b + 80);
 }
 
-// A spinning picture keeps one copy per step it showed lately, within the pixel budget, and drops the
+// A turning picture keeps one copy per step it came back to lately, within the pixel budget, and drops the
 // copies it stopped showing.
 TEST(TurnedCopies, KeptPixelsStayWithinTheBudget) {
     HeadlessDisplay screen(1024, 1024);
     Renderer renderer(*screen.display);
     auto texture = Quadrants(FilterMode::Bilinear);
     std::size_t most = 0;
-    for (int i = 0; i < 24; ++i) {
+    // Each angle twice: a turn is kept once it comes back.
+    for (int i = 0; i < 48; ++i) {
         renderer.BeginFrame();
-        DrawTurned(renderer, *texture, {512, 512}, 900, 900, float(i * 5), {255, 255, 255, 255});
+        DrawTurned(renderer, *texture, {512, 512}, 900, 900, float(i / 2 * 5), {255, 255, 255, 255});
         renderer.EndFrame();
         most = std::max(most, renderer.turnedCopies().keptPixels());
     }
