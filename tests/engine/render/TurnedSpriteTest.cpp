@@ -216,9 +216,9 @@ void DrawTurned(Renderer& renderer, const Texture& texture, Vector2 at, float w,
     renderer.DrawMesh(&texture, v, quad);
 }
 
-// A picture turned at a steady size is turned once per angle step and then copied: the copy shows what
-// turning it afresh shows (tinted, over a background, filtered or not), a turn that changes size is never
-// kept, new pixels in the texture are never hidden by an old copy, and a step holds a range of angles.
+// A turn drawn again is kept and then copied: the copy shows what turning it afresh shows (tinted, over a
+// background, filtered or not), a step holds a range of angles, a turn that changes size every frame is
+// never kept, and new pixels in the texture are never hidden by an old copy.
 TEST(TurnedCopies, KeptTurnsDrawWhatAFreshTurnDraws) {
     HeadlessDisplay screen(160, 96);
     Renderer renderer(*screen.display);
