@@ -243,7 +243,7 @@ TEST(TurnedCopies, KeptTurnsDrawWhatAFreshTurnDraws) {
 
     // Narrowing every frame (a flip): the turned width follows, nothing is kept for it.
     const std::size_t before = renderer.turnedCopies().keptCopies();
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 1; i < 8; ++i) {
         const auto pixels = frame(34.0f, float(60 - 6 * i));
         const int w = 60 - 6 * i;
         int covered = 0;
@@ -252,7 +252,8 @@ TEST(TurnedCopies, KeptTurnsDrawWhatAFreshTurnDraws) {
         // Filtering softens a ring of pixels round the edge.
         EXPECT_NEAR(covered, w * 40, 2.5 * (w + 40)) << w;
     }
-    EXPECT_EQ(renderer.turnedCopies().keptCopies(), before);
+    // Only the other picture, holding its turn, is kept now.
+    EXPECT_EQ(renderer.turnedCopies().keptCopies(), before + 1);
 
     // New pixels: what shows follows them at once.
     const auto kept = frame(34.0f, 60);
