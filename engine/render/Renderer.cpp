@@ -406,10 +406,9 @@ bool Renderer::TurnInSoftware(SDL_Texture* sdlTexture, const Texture& texture, c
     SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(sdlTexture, &scaleMode);
     const std::uint32_t tint = PackArgb(color);
-    const TurnedCopyCache::Picture picture{sdlTexture,  texture.GpuContent(sdlTexture),
-                                           src.x,       src.y,
-                                           src.w,       src.h,
-                                           iw,          ih,
+    const TurnedCopyCache::Picture picture{{sdlTexture, texture.GpuContent(sdlTexture), src.x, src.y, src.w, src.h},
+                                           iw,
+                                           ih,
                                            (flip & SDL_FLIP_HORIZONTAL) != 0,
                                            (flip & SDL_FLIP_VERTICAL) != 0,
                                            scaleMode != SDL_ScaleModeNearest,

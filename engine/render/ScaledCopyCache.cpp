@@ -7,6 +7,7 @@
 
 #include "engine/render/Display.h"
 #include "engine/render/PixelModulation.h"
+#include "engine/render/RenderTargetScope.h"
 
 namespace engine {
 
@@ -65,15 +66,12 @@ SDL_Texture* ScaledCopyCache::Tinted(const Key& key, const Entry& entry, std::ui
     const std::size_t count = std::size_t(key.w) * std::size_t(key.h);
     if (!MakeRoom(count)) return nullptr;
     std::vector<Uint32> pixels(count);
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer_, &clip);
-    bool ok = SDL_SetRenderTarget(renderer_, entry.copy) == 0 &&
-              SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), key.w * 4) == 0;
-    ok = SDL_SetRenderTarget(renderer_, target) == 0 && SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr) == 0 &&
-         ok;
-    if (!ok) return nullptr;
+    {
+        const RenderTargetScope from(renderer_, entry.copy);
+        if (!from.ok() ||
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), key.w * 4) != 0)
+            return nullptr;
+    }
     for (Uint32& p : pixels) p = ModulateArgb(p, tint);
     SDL_Texture* tinted =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, key.w, key.h);
@@ -99,39 +97,22 @@ SDL_Texture* ScaledCopyCache::Make(const Source& source, int w, int h, Cut cut, 
     if (!MakeRoom(pixels)) return nullptr;
     SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!copy) return nullptr;
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    Uint8 r = 255, g = 255, b = 255, a = 255;
-    SDL_GetTextureBlendMode(source.texture, &blend);
-    SDL_GetTextureColorMod(source.texture, &r, &g, &b);
-    SDL_GetTextureAlphaMod(source.texture, &a);
-    // Blending and modulation off: SDL stretches straight into the copy, as it does into its temporary.
-    SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(source.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(source.texture, 255);
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer_, &clip);
-    const SDL_Rect src{source.x, source.y, source.w, source.h};
-    const SDL_Rect shown{cut.x, cut.y, cut.w, cut.h};
-    bool ok = SDL_SetRenderTarget(renderer_, copy) == 0 &&
-              (cut.whole() || SDL_RenderSetClipRect(renderer_, &shown) == 0) &&
-              SDL_RenderCopy(renderer_, source.texture, &src, nullptr) == 0;
-    if (ok) ReadCoverage(cut.whole() ? SDL_Rect{0, 0, w, h} : shown, entry);
-    ok = SDL_SetRenderTarget(renderer_, target) == 0 && SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr) == 0 &&
-         ok;
-    SDL_SetTextureBlendMode(source.texture, blend);
-    SDL_SetTextureColorMod(source.texture, r, g, b);
-    SDL_SetTextureAlphaMod(source.texture, a);
+    bool ok = false;
+    {
+        // Blending and modulation off: SDL stretches straight into the copy, as it does into its temporary.
+        const RawTextureScope raw(source.texture);
+        const RenderTargetScope into(renderer_, copy);
+        const SDL_Rect src{source.x, source.y, source.w, source.h};
+        const SDL_Rect shown{cut.x, cut.y, cut.w, cut.h};
+        ok = into.ok() && (cut.whole() || SDL_RenderSetClipRect(renderer_, &shown) == 0) &&
+             SDL_RenderCopy(renderer_, source.texture, &src, nullptr) == 0;
+        if (ok) ReadCoverage(cut.whole() ? SDL_Rect{0, 0, w, h} : shown, entry);
+    }
     if (!ok) {
         SDL_DestroyTexture(copy);
         return nullptr;
     }
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    // A turned copy is filtered by its own mode, as the picture would be.
-    SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
-    SDL_GetTextureScaleMode(source.texture, &scaleMode);
-    SDL_SetTextureScaleMode(copy, scaleMode);
     pixels_ += pixels;
     return copy;
 }

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <map>
 
+#include "engine/render/TexturePart.h"
+
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -24,12 +26,7 @@ namespace engine {
 
 class ScaledCopyCache {
 public:
-    struct Source {
-        SDL_Texture* texture = nullptr;
-        std::uint64_t content = 0;  // changes whenever the texture's pixels do
-        int x = 0, y = 0, w = 0, h = 0;  // the part drawn, SDL's top-left pixels
-        auto operator<=>(const Source&) const = default;
-    };
+    using Source = TexturePart;  // the part drawn
     // The part of the copy that shows (the clip, in the copy's pixels); the whole copy when it is not cut.
     struct Cut {
         int x = 0, y = 0, w = -1, h = -1;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/Display.h"
+#include "engine/render/RenderTargetScope.h"
 
 namespace engine {
 
@@ -66,7 +67,7 @@ void TurnedCopyCache::BeginFrame() {
 
 std::optional<TurnedCopyCache::Copy> TurnedCopyCache::Find(SDL_Renderer* renderer, const Picture& picture,
                                                            double angle, int left, int top, const PixelRect& view) {
-    if (!renderer || !picture.texture || picture.w <= 0 || picture.h <= 0) return std::nullopt;
+    if (!renderer || !picture.part.texture || picture.part.w <= 0 || picture.part.h <= 0) return std::nullopt;
     if (renderer != renderer_ || generation_ != Display::rendererGeneration()) Reset(renderer);
     const long steps = StepsPerTurn(picture.outW, picture.outH);
     long step = std::lround(angle / 360.0 * double(steps)) % steps;
@@ -108,43 +109,29 @@ std::optional<TurnedCopyCache::Copy> TurnedCopyCache::Find(SDL_Renderer* rendere
 }
 
 const TurnedCopyCache::Source* TurnedCopyCache::SourceOf(const Picture& picture) {
-    const SourceKey key{picture.texture, picture.content, picture.x, picture.y, picture.w, picture.h};
-    if (auto it = sources_.find(key); it != sources_.end()) {
+    const TexturePart& part = picture.part;
+    if (auto it = sources_.find(part); it != sources_.end()) {
         it->second.lastFrame = frame_;
         return &it->second;
     }
-    if (!Grown(readTarget_, readW_, readH_, picture.w, picture.h, SDL_TEXTUREACCESS_TARGET)) return nullptr;
+    if (!Grown(readTarget_, readW_, readH_, part.w, part.h, SDL_TEXTUREACCESS_TARGET)) return nullptr;
     Source source;
-    const int stride = picture.w + 2;
-    source.pixels.assign(Area(stride, picture.h + 2), 0);
+    const int stride = part.w + 2;
+    source.pixels.assign(Area(stride, part.h + 2), 0);
     source.lastFrame = frame_;
 
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    Uint8 r = 255, g = 255, b = 255, a = 255;
-    SDL_GetTextureBlendMode(picture.texture, &blend);
-    SDL_GetTextureColorMod(picture.texture, &r, &g, &b);
-    SDL_GetTextureAlphaMod(picture.texture, &a);
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer_, &clip);
-    // Copied unscaled with blending and modulation off: the texture's own pixels.
-    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(picture.texture, 255);
-    const SDL_Rect part{picture.x, picture.y, picture.w, picture.h}, at{0, 0, picture.w, picture.h};
-    bool ok = SDL_SetRenderTarget(renderer_, readTarget_) == 0 && SDL_RenderSetClipRect(renderer_, nullptr) == 0 &&
-              SDL_RenderCopy(renderer_, picture.texture, &part, &at) == 0 &&
-              SDL_RenderReadPixels(renderer_, &at, SDL_PIXELFORMAT_ARGB8888, &source.pixels[std::size_t(stride) + 1],
-                                   stride * 4) == 0;
-    ok = SDL_SetRenderTarget(renderer_, target) == 0 && SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr) == 0 &&
-         ok;
-    SDL_SetTextureBlendMode(picture.texture, blend);
-    SDL_SetTextureColorMod(picture.texture, r, g, b);
-    SDL_SetTextureAlphaMod(picture.texture, a);
-    if (!ok) return nullptr;
+    {
+        // Copied unscaled with blending and modulation off: the texture's own pixels.
+        const RawTextureScope raw(part.texture);
+        const RenderTargetScope into(renderer_, readTarget_);
+        const SDL_Rect from{part.x, part.y, part.w, part.h}, at{0, 0, part.w, part.h};
+        if (!into.ok() || SDL_RenderCopy(renderer_, part.texture, &from, &at) != 0 ||
+            SDL_RenderReadPixels(renderer_, &at, SDL_PIXELFORMAT_ARGB8888, &source.pixels[std::size_t(stride) + 1],
+                                 stride * 4) != 0)
+            return nullptr;
+    }
     pixels_ += source.pixels.size();
-    return &(sources_[key] = std::move(source));
+    return &(sources_[part] = std::move(source));
 }
 
 bool TurnedCopyCache::TurnInto(SDL_Texture* texture, const Source& source, const Picture& picture,
@@ -153,7 +140,7 @@ bool TurnedCopyCache::TurnInto(SDL_Texture* texture, const Source& source, const
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, &rect, &pixels, &pitch) != 0) return false;
-    TurnPixels({source.pixels, picture.w, picture.h}, shape, picture.tint, region, static_cast<std::uint32_t*>(pixels),
+    TurnPixels({source.pixels, picture.part.w, picture.part.h}, shape, picture.tint, region, static_cast<std::uint32_t*>(pixels),
                pitch / 4);
     SDL_UnlockTexture(texture);
     return true;

@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/TexturePart.h"
 #include "engine/render/TurnedPixels.h"
 
 struct SDL_Renderer;
@@ -27,9 +28,7 @@ class TurnedCopyCache {
 public:
     // A picture as it is turned: the part of a texture stretched to outW x outH, flipped, tinted.
     struct Picture {
-        SDL_Texture* texture = nullptr;
-        std::uint64_t content = 0;       // changes whenever the texture's pixels do
-        int x = 0, y = 0, w = 0, h = 0;  // the part drawn, SDL's top-left pixels
+        TexturePart part;
         int outW = 0, outH = 0;
         bool flipX = false, flipY = false;
         bool smooth = true;
@@ -72,12 +71,6 @@ private:
         std::vector<std::uint32_t> pixels;  // bordered
         std::uint64_t lastFrame = 0;
     };
-    struct SourceKey {
-        SDL_Texture* texture = nullptr;
-        std::uint64_t content = 0;
-        int x = 0, y = 0, w = 0, h = 0;
-        auto operator<=>(const SourceKey&) const = default;
-    };
     struct Key {
         Picture picture;
         long step = 0;
@@ -102,7 +95,7 @@ private:
     bool MakeRoom(std::size_t pixels);
 
     std::map<Key, Kept> copies_;
-    std::map<SourceKey, Source> sources_;
+    std::map<TexturePart, Source> sources_;
     std::map<Key, std::uint64_t> seen_;  // the last frame each picture was drawn at each step
     // Owned: the target sources are read back through, and the texture of turns that are not kept.
     SDL_Texture* readTarget_ = nullptr;
