@@ -8,6 +8,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Font.h"
 #include "engine/render/Material.h"
+#include "engine/render/PixelModulation.h"
 #include "engine/render/TextGenerator.h"
 #include "engine/render/Texture.h"
 
@@ -20,8 +21,6 @@ constexpr float kEpsilon = 0.01f;
 constexpr float kCornerSlack = 0.05f;
 constexpr float kUvSlack = 1e-5f;
 constexpr double kPi = 3.14159265358979323846;
-// A turned picture this many times the size of its part on the screen is drawn as triangles instead.
-constexpr float kMostHidden = 4.0f;
 
 bool Near(float a, float b) {
     return std::fabs(a - b) < kEpsilon;
@@ -89,21 +88,6 @@ bool CropToScreen(SDL_Rect& src, SDL_Rect& dst, const SDL_Rect& view, int screen
     cut(src.x, src.w, dst.x, dst.w, x0, x1);
     cut(src.y, src.h, dst.y, dst.h, y0, y1);
     return true;
-}
-
-// How far SDL's software renderer (SDL 2.26) lands a picture turned by a free angle (degrees clockwise)
-// from where it belongs, in pixels of SDL's y-down screen: half a pixel along the picture's own x and y
-// without filtering; filtered, a whole pixel along a flipped axis. Multiples of 90 degrees land exactly.
-Vector2 SoftwareTurnDrift(double angle, SDL_ScaleMode scaleMode, SDL_RendererFlip flip) {
-    double x = 0, y = 0;  // along the picture's own axes
-    if (scaleMode == SDL_ScaleModeNearest) {
-        x = y = 0.5;
-    } else {
-        if (flip & SDL_FLIP_HORIZONTAL) x = 1.0;
-        if (flip & SDL_FLIP_VERTICAL) y = 1.0;
-    }
-    const double rad = angle * kPi / 180.0, c = std::cos(rad), s = std::sin(rad);
-    return {float(x * c - y * s), float(x * s + y * c)};
 }
 
 void SetModulation(SDL_Texture* texture, Color32 color) {
@@ -291,18 +275,15 @@ bool Renderer::TryCopy(SDL_Texture* sdlTexture, const Texture* texture, const Re
     if (!SourceRect(*texture, uAt[0], uAt[1], vAt[0], vAt[1], src)) return false;
     FlushClear();
     if (!display_.accelerated()) {
-        SDL_Rect view{0, 0, display_.width(), screenH};
-        if (clip_) {
-            const int cx0 = Mathf::RoundToInt(clip_->xMin()), cx1 = Mathf::RoundToInt(clip_->xMax());
-            const int cy0 = Mathf::RoundToInt(clip_->yMin()), cy1 = Mathf::RoundToInt(clip_->yMax());
-            view = {cx0, screenH - cy1, cx1 - cx0, cy1 - cy0};
-        }
+        const PixelRect shown = ScreenView();
+        const SDL_Rect view{shown.x, shown.y, shown.w, shown.h};
         if (!CropToScreen(src, dst, view, display_.width(), screenH)) return true;  // nothing shows
-        if (const auto copy = ScaledCopy(sdlTexture, *texture, src, dst, view); copy.texture) {
+        if (const auto copy = ScaledCopy(sdlTexture, *texture, src, dst, view, color); copy.texture) {
             if (copy.clear) return true;
-            SetModulation(copy.texture, color);
+            SetModulation(copy.texture, copy.tinted ? Color32{255, 255, 255, 255} : color);
             // Opaque at full alpha, blending leaves the same pixels for more work.
-            SDL_SetTextureBlendMode(copy.texture, copy.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(copy.texture, copy.opaque && (copy.tinted || color.a == 255) ? SDL_BLENDMODE_NONE
+                                                                                                 : SDL_BLENDMODE_BLEND);
             SDL_RenderCopy(r, copy.texture, nullptr, &dst);
             ++stats_.copies;
             return true;
@@ -315,28 +296,30 @@ bool Renderer::TryCopy(SDL_Texture* sdlTexture, const Texture* texture, const Re
 }
 
 ScaledCopyCache::Copy Renderer::ScaledCopy(SDL_Texture* sdlTexture, const Texture& texture, const SDL_Rect& src,
-                                           const SDL_Rect& dst, const std::optional<SDL_Rect>& view) {
+                                           const SDL_Rect& dst, const SDL_Rect& view, Color32 color) {
     if (src.w == dst.w && src.h == dst.h) return {};
     ScaledCopyCache::Cut cut;
-    if (view && (dst.x < view->x || dst.y < view->y || dst.x + dst.w > view->x + view->w ||
-                 dst.y + dst.h > view->y + view->h)) {
+    if (dst.x < view.x || dst.y < view.y || dst.x + dst.w > view.x + view.w || dst.y + dst.h > view.y + view.h) {
         // Past the screen's edge SDL stretches it another way.
         if (dst.x < 0 || dst.y < 0 || dst.x + dst.w > display_.width() || dst.y + dst.h > display_.height())
             return {};
-        const int x0 = std::max(dst.x, view->x), y0 = std::max(dst.y, view->y);
-        const int x1 = std::min(dst.x + dst.w, view->x + view->w), y1 = std::min(dst.y + dst.h, view->y + view->h);
+        const int x0 = std::max(dst.x, view.x), y0 = std::max(dst.y, view.y);
+        const int x1 = std::min(dst.x + dst.w, view.x + view.w), y1 = std::min(dst.y + dst.h, view.y + view.h);
         if (x1 <= x0 || y1 <= y0) return {};
         cut = {x0 - dst.x, y0 - dst.y, x1 - x0, y1 - y0};
     }
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
     if (SDL_GetTextureScaleMode(sdlTexture, &scaleMode) != 0 || scaleMode != SDL_ScaleModeLinear) return {};
-    return scaled_.Find({sdlTexture, texture.GpuContent(sdlTexture), src.x, src.y, src.w, src.h}, dst.w, dst.h, cut);
+    return scaled_.Find({sdlTexture, texture.GpuContent(sdlTexture), src.x, src.y, src.w, src.h}, dst.w, dst.h, cut,
+                        PackArgb(color));
 }
 
 void Renderer::BeginFrame() {
     FlushClear();
     inFrame_ = true;
-    if (!display_.accelerated()) scaled_.BeginFrame(display_.sdlRenderer(), Display::rendererGeneration());
+    if (display_.accelerated()) return;
+    scaled_.BeginFrame(display_.sdlRenderer(), Display::rendererGeneration());
+    turned_.BeginFrame();
 }
 
 void Renderer::EndFrame() {
@@ -401,41 +384,53 @@ bool Renderer::TryCopyTurned(SDL_Texture* sdlTexture, const Texture* texture, co
 
     const float w = du.magnitude() * (u1 - u0), h = dv.magnitude() * (v1 - v0);
     const Vector2 centre = (p0 + p2) * 0.5f;
-    SDL_FRect dst{centre.x - w * 0.5f, float(display_.height()) - centre.y - h * 0.5f, w, h};
-    if (!display_.accelerated()) {
-        // The software renderer scales and turns the whole picture before it clips: a picture mostly off the
-        // screen (or the clip) costs its whole size, so only the part that shows is drawn, as triangles.
-        float xMin = p0.x, xMax = p0.x, yMin = p0.y, yMax = p0.y;
-        for (int k = 1; k < 4; ++k) {
-            xMin = std::min(xMin, quad[k]->position.x), xMax = std::max(xMax, quad[k]->position.x);
-            yMin = std::min(yMin, quad[k]->position.y), yMax = std::max(yMax, quad[k]->position.y);
-        }
-        const Rect view = clip_ ? *clip_ : Rect(0, 0, float(display_.width()), float(display_.height()));
-        const float shownW = std::min(xMax, view.xMax()) - std::max(xMin, view.xMin());
-        const float shownH = std::min(yMax, view.yMax()) - std::max(yMin, view.yMin());
-        if (shownW <= 0 || shownH <= 0) return true;  // nothing shows
-        if (w * h > kMostHidden * shownW * shownH) return false;
-        // It also truncates the rectangle to whole pixels: round it instead, aimed short of where its turn
-        // lands the picture.
-        const int iw = Mathf::RoundToInt(w), ih = Mathf::RoundToInt(h);
-        if (iw <= 0 || ih <= 0) return true;  // covers no pixel centre: nothing to draw
-        SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
-        SDL_GetTextureScaleMode(sdlTexture, &scaleMode);
-        const Vector2 drift = angle == quarter ? Vector2{} : SoftwareTurnDrift(angle, scaleMode, flip);
-        dst = {float(std::lround(centre.x - iw * 0.5f - drift.x)),
-               float(std::lround(float(display_.height()) - centre.y - ih * 0.5f - drift.y)), float(iw), float(ih)};
-        // SDL stretches the picture to its size before it turns it; a kept stretch is turned as it is.
-        if (SDL_Texture* copy = ScaledCopy(sdlTexture, *texture, src, SDL_Rect{0, 0, iw, ih}, std::nullopt).texture) {
-            SetModulation(copy, color);
-            SDL_RenderCopyExF(display_.sdlRenderer(), copy, nullptr, &dst, angle, nullptr, flip);
-            ++stats_.turnedCopies;
-            return true;
-        }
-    }
+    if (!display_.accelerated()) return TurnInSoftware(sdlTexture, *texture, src, w, h, centre, angle, flip, color);
+    const SDL_FRect dst{centre.x - w * 0.5f, float(display_.height()) - centre.y - h * 0.5f, w, h};
     SetModulation(sdlTexture, color);
     SDL_RenderCopyExF(display_.sdlRenderer(), sdlTexture, &src, &dst, angle, nullptr, flip);
     ++stats_.turnedCopies;
     return true;
+}
+
+bool Renderer::TurnInSoftware(SDL_Texture* sdlTexture, const Texture& texture, const SDL_Rect& src, float w, float h,
+                              Vector2 centre, double angle, int flip, Color32 color) {
+    // A turned copy is blended over the screen; blend modes that touch the pixels around it take the triangles.
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    if (SDL_GetTextureBlendMode(sdlTexture, &blend) != 0 || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD))
+        return false;
+    // Whole pixels, the unturned rectangle's corner on one.
+    const int iw = Mathf::RoundToInt(w), ih = Mathf::RoundToInt(h);
+    if (iw <= 0 || ih <= 0) return true;  // covers no pixel centre: nothing to draw
+    const int left = int(std::lround(centre.x - iw * 0.5f));
+    const int top = int(std::lround(float(display_.height()) - centre.y - ih * 0.5f));
+    SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(sdlTexture, &scaleMode);
+    const std::uint32_t tint = PackArgb(color);
+    const TurnedCopyCache::Picture picture{{sdlTexture, texture.GpuContent(sdlTexture), src.x, src.y, src.w, src.h},
+                                           iw,
+                                           ih,
+                                           (flip & SDL_FLIP_HORIZONTAL) != 0,
+                                           (flip & SDL_FLIP_VERTICAL) != 0,
+                                           scaleMode != SDL_ScaleModeNearest,
+                                           tint};
+    const auto copy =
+        turned_.Find(display_.sdlRenderer(), picture, angle, left, top, ScreenView());
+    if (!copy) return false;
+    if (!copy->texture) return true;  // nothing shows
+    SDL_SetTextureBlendMode(copy->texture, blend);
+    const SDL_Rect from{copy->from.x, copy->from.y, copy->from.w, copy->from.h};
+    const SDL_Rect to{copy->to.x, copy->to.y, copy->to.w, copy->to.h};
+    SDL_RenderCopy(display_.sdlRenderer(), copy->texture, &from, &to);
+    ++stats_.turnedCopies;
+    return true;
+}
+
+PixelRect Renderer::ScreenView() const {
+    const int screenH = display_.height();
+    if (!clip_) return {0, 0, display_.width(), screenH};
+    const int x0 = Mathf::RoundToInt(clip_->xMin()), x1 = Mathf::RoundToInt(clip_->xMax());
+    const int y0 = Mathf::RoundToInt(clip_->yMin()), y1 = Mathf::RoundToInt(clip_->yMax());
+    return {x0, screenH - y1, x1 - x0, y1 - y0};
 }
 
 void Renderer::FlushGeometry(SDL_Texture* texture) {

@@ -2,9 +2,9 @@
 // Draws textured triangles on the display. Plain axis-aligned quads (one uniform colour, texture
 // coordinates following the quad, no flip) go through SDL_RenderCopy, which SDL's software renderer
 // blits fast; a mesh that is one textured rectangle turned, scaled or flipped (no skew, texture coordinates
-// along its sides) goes through SDL_RenderCopyEx; every other triangle goes through SDL_RenderGeometry,
-// batched while the texture stays. Positions are screen pixels (origin bottom-left, y up); texture
-// coordinates have v up.
+// along its sides) goes through SDL_RenderCopyEx, or on the software renderer is turned by TurnedCopyCache
+// and copied; every other triangle goes through SDL_RenderGeometry, batched while the texture stays.
+// Positions are screen pixels (origin bottom-left, y up); texture coordinates have v up.
 
 #include <cstdint>
 #include <optional>
@@ -15,6 +15,7 @@
 #include "engine/base/Rect.h"
 #include "engine/base/Vector2.h"
 #include "engine/render/ScaledCopyCache.h"
+#include "engine/render/TurnedCopyCache.h"
 
 struct SDL_Rect;
 struct SDL_Texture;
@@ -38,7 +39,7 @@ class Renderer {
 public:
     struct Stats {
         int copies = 0;           // SDL_RenderCopy calls
-        int turnedCopies = 0;     // SDL_RenderCopyEx calls
+        int turnedCopies = 0;     // turned pictures: SDL_RenderCopyEx calls and copies of kept turns
         int fills = 0;            // untextured rectangles
         int geometryBatches = 0;  // SDL_RenderGeometry calls
         int geometryTriangles = 0;
@@ -70,6 +71,7 @@ public:
     const Stats& stats() const { return stats_; }
     void ResetStats() { stats_ = {}; }
     const ScaledCopyCache& scaledCopies() const { return scaled_; }
+    const TurnedCopyCache& turnedCopies() const { return turned_; }
 
 private:
     bool TryCopy(SDL_Texture* texture, const Texture* source, const RenderVertex* quad[4], Color32 color);
@@ -77,10 +79,17 @@ private:
     void FlushGeometry(SDL_Texture* texture);
     void ClearNow(Color32 color);
     void FlushClear();
-    // The kept stretch of a picture drawn at another size on the software renderer, or null. A plain copy
-    // passes the clip it must lie inside; a turned one, none (SDL stretches it whole before it turns it).
+    // The kept stretch of a picture drawn at another size and tinted by `color` on the software renderer, or
+    // null; `view` is the clip it must lie inside.
     ScaledCopyCache::Copy ScaledCopy(SDL_Texture* sdlTexture, const Texture& texture, const SDL_Rect& src,
-                                     const SDL_Rect& dst, const std::optional<SDL_Rect>& view);
+                                     const SDL_Rect& dst, const SDL_Rect& view, Color32 color);
+    // A picture turned on the software renderer: the part src stretched to w x h about a centre (screen
+    // pixels, y up), flipped (SDL_RendererFlip), turned (degrees clockwise on SDL's y-down screen). False
+    // when it must take the triangles.
+    bool TurnInSoftware(SDL_Texture* sdlTexture, const Texture& texture, const SDL_Rect& src, float w, float h,
+                        Vector2 centre, double angle, int flip, Color32 color);
+    // The clip, or the whole screen, in SDL's y-down pixels.
+    PixelRect ScreenView() const;
 
     Display& display_;
     std::optional<Rect> clip_;
@@ -88,6 +97,7 @@ private:
     Stats stats_;
     std::vector<SDL_Vertex> batch_;  // triangles waiting for one SDL_RenderGeometry call
     ScaledCopyCache scaled_;
+    TurnedCopyCache turned_;
     bool inFrame_ = false;
     std::optional<Color32> pendingClear_;
 };

@@ -6,6 +6,8 @@
 // texture with blending off), then copied unscaled, which gives the same pixels for a fraction of the work.
 // A picture cut by the clip is stretched by SDL from the part that shows, so its copy is made under the same
 // clip, placed as on the screen, and keyed by it too.
+// A copy drawn with the same tint or alpha two frames running gets a twin with the tint baked in, which SDL
+// copies by its fast plain blits (a modulated copy takes its slow general one).
 // Sizes that change every frame (a piece mid-flip) are never kept. A copy not drawn for a couple of seconds
 // of drawn frames is dropped, and the kept copies stay within a pixel budget.
 
@@ -13,6 +15,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+
+#include "engine/render/TexturePart.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -22,12 +26,7 @@ namespace engine {
 
 class ScaledCopyCache {
 public:
-    struct Source {
-        SDL_Texture* texture = nullptr;
-        std::uint64_t content = 0;  // changes whenever the texture's pixels do
-        int x = 0, y = 0, w = 0, h = 0;  // the part drawn, SDL's top-left pixels
-        auto operator<=>(const Source&) const = default;
-    };
+    using Source = TexturePart;  // the part drawn
     // The part of the copy that shows (the clip, in the copy's pixels); the whole copy when it is not cut.
     struct Cut {
         int x = 0, y = 0, w = -1, h = -1;
@@ -39,6 +38,7 @@ public:
         SDL_Texture* texture = nullptr;
         bool opaque = false;  // every pixel of the shown part opaque: copied without blending at full alpha
         bool clear = false;   // every pixel of the shown part fully transparent: nothing to copy
+        bool tinted = false;  // the tint is baked in: copied without modulation
     };
 
     static constexpr int kKeepFrames = 120;
@@ -51,9 +51,10 @@ public:
 
     // Starts a drawn frame on this renderer: drops copies left unused, and every copy of another renderer.
     void BeginFrame(SDL_Renderer* renderer, std::uint64_t rendererGeneration);
-    // The picture stretched to w x h, the whole texture to copy unscaled with the source's blend and
-    // modulation; null while it is not worth keeping yet, or when SDL refuses (drawn the usual way then).
-    Copy Find(const Source& source, int w, int h, Cut cut);
+    // The picture stretched to w x h, the whole texture to copy unscaled with the source's blend and the
+    // tint (ARGB modulation) unless baked in; null while it is not worth keeping yet, or when SDL refuses
+    // (drawn the usual way then).
+    Copy Find(const Source& source, int w, int h, Cut cut, std::uint32_t tint);
 
     std::size_t keptCopies() const;
     std::size_t keptPixels() const { return pixels_; }
@@ -69,9 +70,14 @@ private:
         SDL_Texture* copy = nullptr;  // owned; null until made
         bool opaque = false, clear = false;
         std::uint64_t lastFrame = 0;
+        std::uint32_t lastTint = 0xFFFFFFFF;
+        SDL_Texture* tinted = nullptr;  // owned: the copy with tintedBy baked in
+        std::uint32_t tintedBy = 0xFFFFFFFF;
     };
 
     SDL_Texture* Make(const Source& source, int w, int h, Cut cut, Entry& entry);
+    // The copy with the tint baked in, or null.
+    SDL_Texture* Tinted(const Key& key, const Entry& entry, std::uint32_t tint);
     // Reads the part of the copy being made (the render target) to tell whether it is opaque or clear.
     void ReadCoverage(const SDL_Rect& part, Entry& entry) const;
     void Drop(std::map<Key, Entry>::iterator it);

@@ -49,10 +49,10 @@ TEST_F(RendererTest, QuadsTakeTheCopyPathOnlyWhenPlain) {
         {"rotated, uv across", {V(4, 0, 0, 0), V(0, 4, 1, 0), V(4, 8, 1, 1), V(8, 4, 0, 1)}, Turned},
         {"rotated, stretched", {V(6, 0, 0, 0), V(0, 6, 0, 1), V(2, 8, 1, 1), V(8, 2, 1, 0)}, Turned},
         {"flipped", {V(0, 0, 1, 0), V(0, 8, 1, 1), V(8, 8, 0, 1), V(8, 0, 0, 0)}, Turned},
-        // The screen is 64 pixels: the software renderer would turn all of a big picture to show a corner.
+        // The screen is 64 pixels: only the corner of a big picture that shows is turned.
         {"rotated, mostly off the screen",
          {V(0, -120, 0, 0), V(-120, 0, 0, 1), V(0, 120, 1, 1), V(120, 0, 1, 0)},
-         Triangles},
+         Turned},
         {"rotated, off the screen",
          {V(100, 90, 0, 0), V(90, 100, 0, 1), V(100, 110, 1, 1), V(110, 100, 1, 0)},
          Nothing},
@@ -167,9 +167,19 @@ TEST_F(RendererTest, AScaledPictureReachingPastTheScreenShowsItsVisiblePartInPla
     check({8, 40, {0, 0, 0, 255}});
 }
 
+// The largest difference of one channel between two pictures of the same size.
+int MostApart(const std::vector<Color32>& a, const std::vector<Color32>& b) {
+    int most = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        most = std::max({most, std::abs(a[i].r - b[i].r), std::abs(a[i].g - b[i].g), std::abs(a[i].b - b[i].b),
+                         std::abs(a[i].a - b[i].a)});
+    return most;
+}
+
 // A picture drawn at the same size frame after frame is stretched once and kept (software renderer); what
 // shows must be what SDL draws when it stretches on every copy: over a background, tinted, half transparent,
-// from part of the texture, clipped, opaque at full and at half alpha, wholly clear; a new upload of the pixels is never hidden by an old copy.
+// from part of the texture, clipped, opaque at full and at half alpha, wholly clear; a new upload of the
+// pixels is never hidden by an old copy.
 TEST_F(RendererTest, KeptStretchedCopiesDrawWhatSdlDraws) {
     auto picture = Texture::Create(16, 12);
     auto paint = [&](int shift) {
@@ -200,7 +210,7 @@ TEST_F(RendererTest, KeptStretchedCopiesDrawWhatSdlDraws) {
         renderer.DrawQuad(solid.get(), {34, 20, 13, 11}, {0, 0, 1, 1}, Color::white());
         renderer.DrawQuad(solid.get(), {48, 24, 15, 15}, {0, 0, 1, 1}, Color(1, 1, 1, 0.5f));
         renderer.DrawQuad(clear.get(), {0, 0, 40, 40}, {0, 0, 1, 1}, Color::white());
-        // Turned by 30 degrees and tinted: SDL stretches it, turns it, then blends it.
+        // Turned by 30 degrees and tinted: turned once, then kept.
         const float c = 0.8660254f * 9, s = 0.5f * 9, x = 20, y = 20;
         const RenderVertex turned[] = {V(x - c + s, y - s - c, 0, 0, {200, 255, 120, 230}),
                                        V(x - c - s, y - s + c, 0, 1, {200, 255, 120, 230}),
@@ -215,14 +225,16 @@ TEST_F(RendererTest, KeptStretchedCopiesDrawWhatSdlDraws) {
     EXPECT_EQ(renderer.stats().turnedCopies, 1);
     frame();
     const auto kept = frame();
-    EXPECT_EQ(renderer.scaledCopies().keptCopies(), 8u);
-    EXPECT_EQ(kept, stretchedEachTime);
+    EXPECT_EQ(renderer.scaledCopies().keptCopies(), 7u);
+    EXPECT_EQ(renderer.turnedCopies().keptCopies(), 1u);
+    // Tints baked into the kept copies blend through SDL's plain blit, which rounds its own way (a few levels).
+    EXPECT_LE(MostApart(kept, stretchedEachTime), 3);
 
     paint(60);
     const auto repainted = frame();
-    EXPECT_NE(repainted, kept);
+    EXPECT_GT(MostApart(repainted, kept), 40);
     frame();
-    EXPECT_EQ(frame(), repainted);
+    EXPECT_LE(MostApart(frame(), repainted), 3);
 
     // A size that changes every frame is never kept; what is not drawn any more is dropped.
     for (int i = 0; i < ScaledCopyCache::kKeepFrames + 2; ++i) {
@@ -231,6 +243,32 @@ TEST_F(RendererTest, KeptStretchedCopiesDrawWhatSdlDraws) {
     }
     EXPECT_EQ(renderer.scaledCopies().keptCopies(), 0u);
     EXPECT_EQ(renderer.scaledCopies().keptPixels(), 0u);
+}
+
+// A kept copy takes its tint baked in once the tint holds for two frames; a copy baked for one tint never
+// shows for another, whether the tint changes for good or for one frame.
+TEST_F(RendererTest, BakedTintsFollowTheTintDrawn) {
+    auto picture = Texture::Create(16, 12);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x)
+            picture->SetPixel32(x, y, {std::uint8_t(x * 15), 200, std::uint8_t(y * 20), std::uint8_t(x < 8 ? 255 : 150)});
+    picture->Apply();
+    auto frame = [&](Color tint) {
+        renderer.BeginFrame();
+        renderer.Clear(Color(0.1f, 0.2f, 0.3f, 1));
+        renderer.DrawQuad(picture.get(), {3, 5, 41, 29}, {0, 0, 1, 1}, tint);
+        renderer.EndFrame();
+        return screen.Read(Rect(0, 0, 64, 64));
+    };
+    const Color pink(1, 0.5f, 0.8f, 0.6f), teal(0.3f, 1, 1, 1);
+    const auto pinkOnce = frame(pink), tealOnce = frame(teal);
+    ASSERT_GT(MostApart(pinkOnce, tealOnce), 60);
+    for (Color settled : {pink, teal}) {
+        for (int i = 0; i < 3; ++i) frame(settled);
+        EXPECT_LE(MostApart(frame(settled), settled == pink ? pinkOnce : tealOnce), 3);
+        EXPECT_LE(MostApart(frame(pink), pinkOnce), 3);
+        EXPECT_LE(MostApart(frame(teal), tealOnce), 3);
+    }
 }
 
 }  // namespace

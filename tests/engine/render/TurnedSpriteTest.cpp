@@ -204,5 +204,91 @@ TEST(TurnedSprite, LandsWithinRoundingOfItsPlace) {
     }
 }
 
+// One quad turned about its centre (degrees counter-clockwise), w x h pixels, the whole texture, tinted.
+void DrawTurned(Renderer& renderer, const Texture& texture, Vector2 at, float w, float h, float degrees, Color32 tint) {
+    const float a = degrees * Mathf::Deg2Rad, cs = std::cos(a), sn = std::sin(a);
+    auto corner = [&](float x, float y) { return Vector2{at.x + x * cs - y * sn, at.y + x * sn + y * cs}; };
+    const RenderVertex v[4] = {{corner(-w / 2, -h / 2), tint, {0, 0}},
+                               {corner(-w / 2, h / 2), tint, {0, 1}},
+                               {corner(w / 2, h / 2), tint, {1, 1}},
+                               {corner(w / 2, -h / 2), tint, {1, 0}}};
+    const std::uint32_t quad[] = {0, 1, 2, 2, 3, 0};
+    renderer.DrawMesh(&texture, v, quad);
+}
+
+// A turn drawn again is kept and then copied: the copy shows what turning it afresh shows (tinted, over a
+// background, filtered or not), a step holds a range of angles, a turn that changes size every frame is
+// never kept, and new pixels in the texture are never hidden by an old copy.
+TEST(TurnedCopies, KeptTurnsDrawWhatAFreshTurnDraws) {
+    HeadlessDisplay screen(160, 96);
+    Renderer renderer(*screen.display);
+    auto point = Quadrants(FilterMode::Point), bilinear = Quadrants(FilterMode::Bilinear);
+    auto frame = [&](float degrees, float width) {
+        renderer.BeginFrame();
+        renderer.Clear(Color(0.2f, 0.3f, 0.4f, 1));
+        DrawTurned(renderer, *bilinear, {48.3f, 48.6f}, width, 40, degrees, {255, 200, 120, 210});
+        DrawTurned(renderer, *point, {120.5f, 40.2f}, 50, 30, -degrees - 20, {255, 255, 255, 255});
+        renderer.EndFrame();
+        return screen.Read(Rect(0, 0, 160, 96));
+    };
+    const auto fresh = frame(33.2f, 60);
+    EXPECT_EQ(renderer.turnedCopies().keptCopies(), 0u);
+    frame(33.2f, 60);
+    EXPECT_EQ(renderer.turnedCopies().keptCopies(), 2u);
+    EXPECT_EQ(frame(33.2f, 60), fresh);
+    // Within the same step: the same copies, the same pixels.
+    EXPECT_EQ(frame(33.4f, 60), fresh);
+    EXPECT_EQ(renderer.turnedCopies().keptCopies(), 2u);
+    EXPECT_NE(frame(34.0f, 60), fresh);
+
+    // Narrowing every frame (a flip): the turned width follows, nothing is kept for it.
+    const std::size_t before = renderer.turnedCopies().keptCopies();
+    for (int i = 1; i < 8; ++i) {
+        const auto pixels = frame(34.0f, float(60 - 6 * i));
+        const int w = 60 - 6 * i;
+        int covered = 0;
+        for (int y = 0; y < 96; ++y)
+            for (int x = 0; x < 90; ++x) covered += pixels[y * 160 + x] != pixels[0];
+        // Filtering softens a ring of pixels round the edge.
+        EXPECT_NEAR(covered, w * 40, 2.5 * (w + 40)) << w;
+    }
+    // Only the other picture, holding its turn, is kept now.
+    EXPECT_EQ(renderer.turnedCopies().keptCopies(), before + 1);
+
+    // New pixels: what shows follows them at once.
+    const auto kept = frame(34.0f, 60);
+    bilinear->Fill({30, 230, 60, 255});
+    bilinear->Apply();
+    const auto repainted = frame(34.0f, 60);
+    EXPECT_NE(repainted, kept);
+    const Color32 middle = repainted[48 * 160 + 48];
+    EXPECT_GT(middle.g, middle.r + 80);
+    EXPECT_GT(middle.g, middle.b + 80);
+}
+
+// A turning picture keeps one copy per step it came back to lately, within the pixel budget, and drops the
+// copies it stopped showing.
+TEST(TurnedCopies, KeptPixelsStayWithinTheBudget) {
+    HeadlessDisplay screen(1024, 1024);
+    Renderer renderer(*screen.display);
+    auto texture = Quadrants(FilterMode::Bilinear);
+    std::size_t most = 0;
+    // Each angle twice: a turn is kept once it comes back.
+    for (int i = 0; i < 48; ++i) {
+        renderer.BeginFrame();
+        DrawTurned(renderer, *texture, {512, 512}, 900, 900, float(i / 2 * 5), {255, 255, 255, 255});
+        renderer.EndFrame();
+        most = std::max(most, renderer.turnedCopies().keptPixels());
+    }
+    EXPECT_GT(renderer.turnedCopies().keptCopies(), 1u);
+    EXPECT_LE(most, TurnedCopyCache::kPixelBudget);
+    for (int i = 0; i < TurnedCopyCache::kKeepFrames + 2; ++i) {
+        renderer.BeginFrame();
+        renderer.EndFrame();
+    }
+    EXPECT_EQ(renderer.turnedCopies().keptCopies(), 0u);
+    EXPECT_EQ(renderer.turnedCopies().keptPixels(), 0u);
+}
+
 }  // namespace
 }  // namespace engine
