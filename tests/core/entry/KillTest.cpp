@@ -18,6 +18,7 @@
 #include "core/tasks/TaskManager.h"
 #include "engine/base/Log.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/QuietFork.h"
 #include "tests/core/entry/EntryFixture.h"
 
 namespace {
@@ -50,7 +51,7 @@ engine::testing::HarnessOptions On(const std::filesystem::path& data) {
 
 TEST(KillTest, EverythingEarnedIsThereAfterAKill) {
     engine::testing::TempDir data;
-    pid_t child = fork();
+    pid_t child = engine::testing::QuietFork();
     ASSERT_NE(child, -1);
     if (child == 0) EarnThenDie(data.path());
     int status = 0;

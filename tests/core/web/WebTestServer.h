@@ -4,7 +4,7 @@
 //   /date/<kind>                                      an empty reply with the Date header of that kind
 //   /clock                                            a reply whose Date header is the instant SetClock gave
 //   /echo                                             the method, form fields and body sent
-//   /slow                                             answers only when released (or after five seconds)
+//   /slow                                             answers only when released
 // and the engine stepped on real time until an answer came.
 
 #include <arpa/inet.h>
@@ -34,9 +34,10 @@ public:
     };
 
     WebTestServer() {
-        // One request a connection, so stopping never waits for an idle keep-alive.
+        // One request a connection, so stopping never waits for an idle keep-alive. The wait for that request
+        // is generous: on a loaded machine the client can take over a second to send it after connecting.
         server_.set_keep_alive_max_count(1);
-        server_.set_keep_alive_timeout(1);
+        server_.set_keep_alive_timeout(10);
         server_.Get(R"(/(\w+)/table/Android/(\w+)/NetParams.txt)",
                     [this](const httplib::Request& req, httplib::Response& res) {
                         Reply reply;
@@ -128,9 +129,11 @@ public:
     }
 
 private:
+    // No time limit: a loaded machine can take longer than any limit to reach the step that needs the answer
+    // still held. The destructor releases, so stopping never waits on a held reply.
     void HoldUntilReleased() {
         std::unique_lock lock(mutex_);
-        releasedSignal_.wait_for(lock, std::chrono::seconds(5), [this] { return released_; });
+        releasedSignal_.wait(lock, [this] { return released_; });
     }
 
     httplib::Server server_;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/storage/Prefs.h"
+#include "engine/testing/QuietFork.h"
 #include "engine/testing/TempDir.h"
 #include "hub/book/TavoBookMgr.h"
 #include "hub/book/TavoBookWrap.h"
@@ -54,7 +55,7 @@ engine::testing::HarnessOptions On(const std::filesystem::path& data) {
 
 TEST(BookKillTest, ASolvedPicturesPageIsOwnedAfterAKill) {
     engine::testing::TempDir data;
-    pid_t child = fork();
+    pid_t child = engine::testing::QuietFork();
     ASSERT_NE(child, -1);
     if (child == 0) SolveThenDie(data.path());
     int status = 0;

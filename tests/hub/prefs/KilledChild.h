@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/testing/QuietFork.h"
 #include "tests/hub/HubFixture.h"
 
 // A quiet landscape harness whose preferences live in `data`.
@@ -22,7 +23,7 @@ inline engine::testing::HarnessOptions OnData(const std::filesystem::path& data)
 }
 
 inline void RunKilledChild(const std::function<void()>& play) {
-    pid_t child = fork();
+    pid_t child = engine::testing::QuietFork();
     ASSERT_NE(child, -1);
     if (child == 0) {
         play();

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/testing/QuietFork.h"
 #include "engine/testing/TempDir.h"
 #include "tests/services/ads/EntryAdsFixture.h"
 
@@ -50,7 +51,7 @@ enum class DieAt { RightAfterTheReward, MidCountdown };
 }
 
 void RunChild(const std::filesystem::path& data, OtherGameType type, DieAt when) {
-    pid_t child = fork();
+    pid_t child = engine::testing::QuietFork();
     ASSERT_NE(child, -1);
     if (child == 0) WatchThenDie(data, type, when);
     int status = 0;

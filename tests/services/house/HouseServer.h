@@ -19,8 +19,10 @@
 class HouseServer {
 public:
     HouseServer() {
+        // One request a connection, so stopping never waits for an idle keep-alive. The wait for that request
+        // is generous: on a loaded machine the client can take over a second to send it after connecting.
         server_.set_keep_alive_max_count(1);
-        server_.set_keep_alive_timeout(1);
+        server_.set_keep_alive_timeout(10);
         server_.Get(R"(/table/Android/(\w+)/InterpolateNew.txt)",
                     [this](const httplib::Request&, httplib::Response& res) {
                         ++listRequests;

@@ -23,6 +23,7 @@
 #include "engine/base/Random.h"
 #include "engine/gui/Text.h"
 #include "engine/storage/Prefs.h"
+#include "engine/testing/QuietFork.h"
 #include "engine/testing/Screenshots.h"
 #include "engine/testing/TempDir.h"
 #include "engine/testing/UiDriver.h"
@@ -337,7 +338,7 @@ TEST_F(AnimalChessKillTest, TheSeatsAndTheGameCountOutliveAKill) {
         return names.size() > 2 ? names[2] : std::string();
     }();
     ASSERT_FALSE(robotHead.empty());
-    pid_t child = fork();
+    pid_t child = engine::testing::QuietFork();
     ASSERT_NE(child, -1);
     if (child == 0) {
         if (ChangeTheHeadAndPlayOneGame()) raise(SIGKILL);

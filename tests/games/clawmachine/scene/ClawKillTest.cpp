@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "engine/testing/QuietFork.h"
 #include "engine/testing/TempDir.h"
 #include "tests/games/clawmachine/ClawSceneFixture.h"
 
@@ -41,7 +42,7 @@ struct ClawRunOn : ClawSceneFixture {
 
 // Runs `play` in a child process on `data`, which then dies by SIGKILL; nothing here returns.
 void PlayThenDie(const std::filesystem::path& data, const std::function<void(ClawRunOn&)>& play) {
-    pid_t child = fork();
+    pid_t child = engine::testing::QuietFork();
     ASSERT_NE(child, -1);
     if (child == 0) {
         {

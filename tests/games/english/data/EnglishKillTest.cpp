@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/QuietFork.h"
 #include "games/english/data/EnglishDinasourMgr.h"
 #include "games/english/data/EnglishGameMgr.h"
 #include "games/english/data/EnglishGameType.h"
@@ -46,7 +47,7 @@ engine::testing::HarnessOptions On(const std::filesystem::path& data) {
 
 TEST(EnglishKillTest, StarsUnlocksLearnedLettersAndDinosaursHoldAfterAKill) {
     engine::testing::TempDir data;
-    pid_t child = fork();
+    pid_t child = engine::testing::QuietFork();
     ASSERT_NE(child, -1);
     if (child == 0) EarnThenDie(data.path());
     int status = 0;

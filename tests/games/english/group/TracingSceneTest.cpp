@@ -20,6 +20,7 @@
 #include "engine/render/Texture.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/testing/QuietFork.h"
 #include "engine/testing/TempDir.h"
 #include "games/english/data/EnglishGameMgr.h"
 #include "games/english/data/EnglishLearnStateMgr.h"
@@ -310,7 +311,7 @@ public:
 
 TEST(EnglishKillSceneTest, TracedStarsTheReviewsRewardAndItsDayHoldAfterAKill) {
     engine::testing::TempDir data;
-    const pid_t child = fork();
+    const pid_t child = engine::testing::QuietFork();
     ASSERT_NE(child, -1);
     if (child == 0) {
         {

@@ -9,6 +9,7 @@
 
 #include "core/tasks/TaskManager.h"
 #include "engine/storage/Prefs.h"
+#include "engine/testing/QuietFork.h"
 #include "engine/testing/TempDir.h"
 #include "games/math/common/CalGameExt.h"
 #include "games/math/host/CalOtherGameOverPanel.h"
@@ -61,7 +62,7 @@ void Answer(BaseGameUI* view, bool right) {
 
 TEST(MathKillTest, BothBestsAndTheTaskCountAreThereAfterAKill) {
     engine::testing::TempDir data;
-    pid_t child = fork();
+    pid_t child = engine::testing::QuietFork();
     ASSERT_NE(child, -1);
     if (child == 0) PlayThenDie(data.path());
     int status = 0;

@@ -9,6 +9,7 @@
 
 #include "engine/input/TextInput.h"
 #include "engine/storage/Prefs.h"
+#include "engine/testing/QuietFork.h"
 #include "engine/testing/TempDir.h"
 #include "engine/testing/UiDriver.h"
 #include "games/puzzle/party/GuestGameMgr.h"
@@ -55,7 +56,7 @@ engine::testing::HarnessOptions On(const std::filesystem::path& data) {
 
 TEST(PartyKillTest, TheAvatarHoldsTheUnsavedNameIsLostAndTheRulesStaySeen) {
     engine::testing::TempDir data;
-    pid_t child = fork();
+    pid_t child = engine::testing::QuietFork();
     ASSERT_NE(child, -1);
     if (child == 0) EditThenDie(data.path(), "head4");
     int status = 0;

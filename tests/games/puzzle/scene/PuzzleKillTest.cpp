@@ -11,6 +11,7 @@
 
 #include "core/tasks/TaskManager.h"
 #include "engine/storage/Prefs.h"
+#include "engine/testing/QuietFork.h"
 #include "engine/testing/TempDir.h"
 #include "engine/testing/UiDriver.h"
 #include "games/puzzle/schulte/SchultCubeWindow.h"
@@ -68,7 +69,7 @@ engine::testing::HarnessOptions On(const std::filesystem::path& data) {
 
 TEST(PuzzleKillTest, TheHintFlagASchulteWinAndHideFoundSurviveAKill) {
     engine::testing::TempDir data;
-    pid_t child = fork();
+    pid_t child = engine::testing::QuietFork();
     ASSERT_NE(child, -1);
     if (child == 0) PlayThenDie(data.path());
     int status = 0;
