@@ -41,6 +41,13 @@ struct Rect {
     }
 };
 
+// The part two rectangles share; empty (zero width or height) where they do not meet.
+inline Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
+}
+
 inline std::ostream& operator<<(std::ostream& out, const Rect& r) {
     return out << "(x:" << r.x << ", y:" << r.y << ", width:" << r.width << ", height:" << r.height << ")";
 }

@@ -68,6 +68,14 @@ Drawable* EnclosingCanvas(const GameObject& object) {
 
 const bool kCanvasLookup = (Drawable::SetCanvasLookup(&EnclosingCanvas), true);
 
+// The clip a graphic draws with: its masks' (unless it ignores masks) inside the outer one.
+std::optional<Rect> ClipOf(Graphic& graphic, const CanvasWalkState& state, const std::optional<Rect>& outer) {
+    std::optional<Rect> clip = state.clip;
+    if (auto* maskable = dynamic_cast<MaskableGraphic*>(&graphic); maskable && !maskable->maskable()) clip.reset();
+    if (outer) clip = clip ? Intersect(*clip, *outer) : *outer;
+    return clip;
+}
+
 }  // namespace
 
 const std::vector<Ref<Canvas>>& Canvas::all() { return Enabled(); }
@@ -241,12 +249,12 @@ bool Canvas::DrawnBy(const Camera& camera) const {
 
 void Canvas::Draw(Renderer& renderer, const Camera* camera) {
     const std::optional<Rect> outer = renderer.clipRect();
+    const Rect screen(0, 0, float(Screen::width()), float(Screen::height()));
+    const int firstShown = LastHiding(renderer, outer ? Intersect(*outer, screen) : screen, camera);
     std::optional<Rect> current = outer;
     CanvasWalker::Walk(*this, camera, [&](Graphic& graphic, const CanvasWalkState& state) {
-        if (state.hiddenByMask) return;
-        std::optional<Rect> clip = state.clip;
-        if (auto* maskable = dynamic_cast<MaskableGraphic*>(&graphic); maskable && !maskable->maskable()) clip.reset();
-        if (outer) clip = clip ? Intersect(*clip, *outer) : *outer;
+        if (state.hiddenByMask || graphic.depth() < firstShown) return;
+        const std::optional<Rect> clip = ClipOf(graphic, state, outer);
         if (clip != current) {
             renderer.SetClipRect(clip);
             current = clip;
@@ -254,6 +262,19 @@ void Canvas::Draw(Renderer& renderer, const Camera* camera) {
         graphic.Draw(renderer, camera, state.alpha);
     });
     if (current != outer) renderer.SetClipRect(outer);
+}
+
+bool Canvas::Hides(const Renderer& renderer, const Rect& area, const Camera* camera) {
+    return LastHiding(renderer, area, camera) >= 0;
+}
+
+int Canvas::LastHiding(const Renderer& renderer, const Rect& area, const Camera* camera) {
+    int last = -1;
+    CanvasWalker::Walk(*this, camera, [&](Graphic& graphic, const CanvasWalkState& state) {
+        if (!state.hiddenByMask && graphic.Hides(renderer, camera, state.alpha, ClipOf(graphic, state, area), area))
+            last = graphic.depth();
+    });
+    return last;
 }
 
 void Canvas::UpdateRenderOrders() {

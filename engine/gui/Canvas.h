@@ -66,6 +66,8 @@ public:
     bool DrawnBy(const Camera& camera) const override;
     Transform* drawTransform() const override { return transform(); }
     void Draw(Renderer& renderer, const Camera* camera) override;
+    // When one of its graphics does; what its graphics hide of each other is not drawn either.
+    bool Hides(const Renderer& renderer, const Rect& area, const Camera* camera) override;
 
     // Enabled canvases, for the gui module.
     static const std::vector<Ref<Canvas>>& all();
@@ -73,6 +75,9 @@ public:
     static void UpdateRenderOrders();
 
 private:
+    // The depth of the last graphic that hides the area, or -1.
+    int LastHiding(const Renderer& renderer, const Rect& area, const Camera* camera);
+
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;
     float planeDistance_ = 100.0f;

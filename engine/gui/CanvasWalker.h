@@ -39,12 +39,6 @@ inline Rect ScreenBounds(const RectTransform& rt, const Camera* camera) {
     return Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
-inline Rect Intersect(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
-    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
-    return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
-}
-
 class CanvasWalker {
 public:
     // visit(Graphic&, const CanvasWalkState&) for each enabled graphic, in drawing order; depths are numbered.

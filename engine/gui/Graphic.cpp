@@ -161,9 +161,23 @@ void Graphic::Draw(Renderer& renderer, const Camera* camera, float groupAlpha) {
     Submit(renderer, camera, groupAlpha, mainTexture(), mesh.vertices(), mesh.indices());
 }
 
+bool Graphic::Hides(const Renderer& renderer, const Camera* camera, float groupAlpha,
+                    const std::optional<Rect>& clip, const Rect& area) {
+    const VertexHelper& mesh = GetMesh();
+    // Only a mesh of one quad can.
+    if (mesh.indices().size() != 6) return false;
+    return renderer.Hides(mainTexture(), ToScreen(camera, groupAlpha, mesh.vertices()), mesh.indices(),
+                          material().get(), clip, area);
+}
+
 void Graphic::Submit(Renderer& renderer, const Camera* camera, float groupAlpha, const Texture* texture,
                      const std::vector<UIVertex>& vertices, const std::vector<std::uint32_t>& indices) const {
     if (vertices.empty() || indices.empty()) return;
+    renderer.DrawMesh(texture, ToScreen(camera, groupAlpha, vertices), indices, material().get());
+}
+
+std::span<const RenderVertex> Graphic::ToScreen(const Camera* camera, float groupAlpha,
+                                                const std::vector<UIVertex>& vertices) const {
     thread_local std::vector<RenderVertex> screen;
     screen.resize(vertices.size());
     const Matrix4x4& world = transform()->localToWorldMatrix();
@@ -177,7 +191,7 @@ void Graphic::Submit(Renderer& renderer, const Camera* camera, float groupAlpha,
         screen[i].color = {Mul(v.color.r, tint.r), Mul(v.color.g, tint.g), Mul(v.color.b, tint.b), Mul(v.color.a, alpha)};
         screen[i].uv = v.uv0;
     }
-    renderer.DrawMesh(texture, screen, indices, material().get());
+    return screen;
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 // transitions fade (CrossFadeColor); the drawn colour is their product with the canvas groups' alpha.
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -20,6 +22,7 @@ class Canvas;
 class Material;
 class RectTransform;
 class Renderer;
+struct RenderVertex;
 class Texture;
 
 class Graphic : public UIBehaviour {
@@ -65,6 +68,10 @@ public:
     const VertexHelper& GetMesh();
     // Draws the mesh: world through the camera to the screen (null camera: world is the screen).
     virtual void Draw(Renderer& renderer, const Camera* camera, float groupAlpha);
+    // Whether Draw with the clip (nullopt: none) would leave every pixel of area (screen pixels) in colours
+    // of its own (see Renderer::Hides).
+    virtual bool Hides(const Renderer& renderer, const Camera* camera, float groupAlpha,
+                       const std::optional<Rect>& clip, const Rect& area);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -88,6 +95,10 @@ protected:
 
 private:
     friend class CanvasWalker;
+
+    // The vertices on the screen, in the colours they are drawn with (a buffer reused by every call).
+    std::span<const RenderVertex> ToScreen(const Camera* camera, float groupAlpha,
+                                           const std::vector<UIVertex>& vertices) const;
 
     struct Fade {
         Color from, to;

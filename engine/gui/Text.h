@@ -45,6 +45,10 @@ public:
 
     const Texture* mainTexture() const override;
     void Draw(Renderer& renderer, const Camera* camera, float groupAlpha) override;
+    // Glyphs never hide what is under them.
+    bool Hides(const Renderer&, const Camera*, float, const std::optional<Rect>&, const Rect&) override {
+        return false;
+    }
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;

@@ -93,31 +93,57 @@ std::vector<Drawable*> Drawable::Sorted(const Camera* camera) {
 }
 
 void Drawable::DrawFrame(Renderer& renderer) {
-    auto cameras = Camera::allCameras();
-    if (cameras.empty()) renderer.Clear(Color::black());
-    for (Camera* camera : cameras) {
-        Rect viewport = camera->pixelRect();
-        if (camera->clearFlags == CameraClearFlags::SolidColor) {
+    const Rect screen(0, 0, float(Screen::width()), float(Screen::height()));
+    // The cameras by depth, then the overlays.
+    struct Pass {
+        Camera* camera;
+        Rect view;
+        std::vector<Drawable*> drawables;
+        std::size_t first = 0;  // the drawables under this one are hidden
+    };
+    std::vector<Pass> passes;
+    const auto cameras = Camera::allCameras();
+    for (Camera* camera : cameras) passes.push_back({camera, camera->pixelRect(), Sorted(camera)});
+    passes.push_back({nullptr, screen, Sorted(nullptr)});
+    // From the top: a drawable that hides its pass's view hides what its pass drew before; hiding the whole
+    // screen, it hides the passes before too.
+    std::size_t firstPass = 0;
+    bool screenHidden = false;
+    for (std::size_t p = passes.size(); p-- > 0 && !screenHidden;) {
+        Pass& pass = passes[p];
+        const Rect area = Intersect(pass.view, screen);
+        for (std::size_t i = pass.drawables.size(); i-- > 0;) {
+            if (!pass.drawables[i]->Hides(renderer, area, pass.camera)) continue;
+            pass.first = i;
+            if (area == screen) firstPass = p, screenHidden = true;
+            break;
+        }
+    }
+
+    // The clears under a drawable that hides the screen are left out too: it sets every pixel, alpha
+    // included, as a clear would have left it for it.
+    if (cameras.empty() && !screenHidden) renderer.Clear(Color::black());
+    for (std::size_t p = 0; p < passes.size(); ++p) {
+        const Pass& pass = passes[p];
+        const Camera* camera = pass.camera;
+        if (camera && camera->clearFlags == CameraClearFlags::SolidColor && !(screenHidden && p <= firstPass)) {
             Color bg = camera->backgroundColor;
             bg.a = 1.0f;
-            if (viewport == Rect(0, 0, float(Screen::width()), float(Screen::height()))) {
+            if (pass.view == screen) {
                 renderer.Clear(bg);
             } else {
-                renderer.SetClipRect(viewport);
-                renderer.DrawQuad(nullptr, viewport, {}, bg);
+                renderer.SetClipRect(pass.view);
+                renderer.DrawQuad(nullptr, pass.view, {}, bg);
             }
         }
-        for (Drawable* d : Sorted(camera)) {
-            renderer.SetClipRect(viewport);
-            d->Draw(renderer, camera);
+        if (p < firstPass) continue;
+        const std::optional<Rect> clip = camera ? std::optional<Rect>(pass.view) : std::nullopt;
+        for (std::size_t i = pass.first; i < pass.drawables.size(); ++i) {
+            renderer.SetClipRect(clip);
+            pass.drawables[i]->Draw(renderer, camera);
         }
         renderer.SetClipRect(std::nullopt);
     }
-    for (Drawable* d : Sorted(nullptr)) {
-        renderer.SetClipRect(std::nullopt);
-        d->Draw(renderer, nullptr);
-    }
-    renderer.SetClipRect(std::nullopt);
 }
 
 }  // namespace engine

@@ -4,8 +4,12 @@
 // overlay drawables (screen-space canvases) are drawn over everything by sorting order. Ties keep the
 // hierarchy order (parents before children, earlier siblings first). A sprite under a canvas draws where
 // that canvas draws (the UI toolkit supplies the lookup: rendering knows nothing of canvases).
+// What lies wholly under a drawable that hides its whole view (a window's opaque picture over the screen)
+// is not drawn: of the camera below it, or of every camera and overlay before it when it hides the screen.
 
 #include <vector>
+
+#include "engine/base/Rect.h"
 
 namespace engine {
 
@@ -27,6 +31,9 @@ public:
     virtual Transform* drawTransform() const = 0;
     // camera is null for overlay drawables: their world coordinates are screen pixels.
     virtual void Draw(Renderer& renderer, const Camera* camera) = 0;
+    // Whether drawing it now would leave every pixel of area (screen pixels, the clip it is drawn with) in
+    // colours of its own, whatever was drawn there before; false when it cannot tell.
+    virtual bool Hides(const Renderer& renderer, const Rect& area, const Camera* camera) { return false; }
 
     // The nearest canvas on the object or above it, as a drawable; null when there is none or no lookup.
     using CanvasLookup = Drawable* (*)(const GameObject& object);

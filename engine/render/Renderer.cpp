@@ -51,6 +51,65 @@ Color32 Gray(Color32 c) {
     return {l, l, l, c.a};
 }
 
+// The pixels whose centres lie inside a rectangle (y up).
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    static PixelBox Of(const Rect& r) {
+        return {Mathf::RoundToInt(r.xMin()), Mathf::RoundToInt(r.yMin()), Mathf::RoundToInt(r.xMax()),
+                Mathf::RoundToInt(r.yMax())};
+    }
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    bool Holds(const PixelBox& o) const { return x0 <= o.x0 && y0 <= o.y0 && x1 >= o.x1 && y1 >= o.y1; }
+};
+
+// A quad of the triangles (0, 1, 2) (2, 3, 0) as a rectangle on the screen: Rect when it is axis-aligned
+// with texture coordinates following its corners (u by the x edge alone, v by the y edge alone).
+struct AxisQuad {
+    enum class Kind { Rect, Empty, Other };
+    Kind kind = Kind::Other;
+    Rect rect;
+    float u[2] = {0, 0}, v[2] = {0, 0};  // at the left and right edges; at the bottom and top
+};
+
+AxisQuad ShapeOf(const RenderVertex* const quad[4]) {
+    AxisQuad shape;
+    float xMin = quad[0]->position.x, xMax = xMin, yMin = quad[0]->position.y, yMax = yMin;
+    for (int k = 1; k < 4; ++k) {
+        xMin = std::min(xMin, quad[k]->position.x), xMax = std::max(xMax, quad[k]->position.x);
+        yMin = std::min(yMin, quad[k]->position.y), yMax = std::max(yMax, quad[k]->position.y);
+    }
+    if (xMax - xMin < kEpsilon || yMax - yMin < kEpsilon) {  // no area
+        shape.kind = AxisQuad::Kind::Empty;
+        return shape;
+    }
+    // Every corner on a corner of the bounding box, all four present.
+    bool hasU[2] = {false, false}, hasV[2] = {false, false};
+    int corners = 0;
+    for (int k = 0; k < 4; ++k) {
+        const auto& p = quad[k]->position;
+        bool left = Near(p.x, xMin), right = Near(p.x, xMax), bottom = Near(p.y, yMin), top = Near(p.y, yMax);
+        if (left == right || bottom == top) return shape;
+        int ix = right ? 1 : 0, iy = top ? 1 : 0;
+        corners |= 1 << (ix + 2 * iy);
+        const auto& uv = quad[k]->uv;
+        if (!hasU[ix])
+            shape.u[ix] = uv.x, hasU[ix] = true;
+        else if (std::fabs(shape.u[ix] - uv.x) > 1e-5f)
+            return shape;
+        if (!hasV[iy])
+            shape.v[iy] = uv.y, hasV[iy] = true;
+        else if (std::fabs(shape.v[iy] - uv.y) > 1e-5f)
+            return shape;
+    }
+    if (corners != 0xF) return shape;
+    // The two triangles cover the rectangle only when 0 and 2 are opposite corners.
+    if (Near(quad[0]->position.x, quad[2]->position.x) || Near(quad[0]->position.y, quad[2]->position.y)) return shape;
+    shape.kind = AxisQuad::Kind::Rect;
+    shape.rect = Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+    return shape;
+}
+
 // The texture pixels of a uv rectangle (SDL's top-left origin); false when it wraps or covers no pixel.
 bool SourceRect(const Texture& texture, float u0, float u1, float v0, float v1, SDL_Rect& out) {
     if (u1 <= u0 || v1 <= v0 || u0 < -1e-4f || v0 < -1e-4f || u1 > 1.0001f || v1 > 1.0001f) return false;
@@ -127,14 +186,12 @@ void Renderer::SetClipRect(std::optional<Rect> rect) {
         SDL_RenderSetClipRect(r, nullptr);
         return;
     }
-    // Pixels whose centres lie inside the rectangle.
-    int x0 = Mathf::RoundToInt(rect->xMin()), x1 = Mathf::RoundToInt(rect->xMax());
-    int y0 = Mathf::RoundToInt(rect->yMin()), y1 = Mathf::RoundToInt(rect->yMax());
-    if (x1 <= x0 || y1 <= y0) {
+    const PixelBox box = PixelBox::Of(*rect);
+    if (box.empty()) {
         clipEmpty_ = true;
         return;
     }
-    SDL_Rect sdl{x0, display_.height() - y1, x1 - x0, y1 - y0};
+    SDL_Rect sdl{box.x0, display_.height() - box.y1, box.x1 - box.x0, box.y1 - box.y0};
     SDL_RenderSetClipRect(r, &sdl);
 }
 
@@ -213,47 +270,47 @@ void Renderer::DrawMesh(const Texture* texture, std::span<const RenderVertex> ve
     FlushGeometry(sdlTexture);
 }
 
+bool Renderer::Hides(const Texture* texture, std::span<const RenderVertex> vertices,
+                     std::span<const std::uint32_t> indices, const Material* material,
+                     const std::optional<Rect>& clip, const Rect& area) const {
+    SDL_Renderer* r = display_.sdlRenderer();
+    // One quad as DrawMesh finds it, in one colour.
+    if (!r || indices.size() != 6 || !AllBelow(indices.data(), 6, vertices.size()) ||
+        !SameVertex(vertices, indices[3], indices[2]) || !SameVertex(vertices, indices[5], indices[0]))
+        return false;
+    const RenderVertex* quad[4] = {&vertices[indices[0]], &vertices[indices[1]], &vertices[indices[2]],
+                                   &vertices[indices[4]]};
+    const Color32 c = quad[0]->color;
+    if (!(c == quad[1]->color && c == quad[2]->color && c == quad[3]->color)) return false;
+    if (Tint(c, material ? material->color() : Color::white()).a != 255) return false;
+    // Drawn as a copy or a fill over pixels that hold the area's.
+    const AxisQuad shape = ShapeOf(quad);
+    const PixelBox wanted = PixelBox::Of(area);
+    if (shape.kind != AxisQuad::Kind::Rect || wanted.empty() || !PixelBox::Of(shape.rect).Holds(wanted)) return false;
+    if (clip && !PixelBox::Of(*clip).Holds(wanted)) return false;
+    if (!texture) return true;
+    const bool gray = material && material->effect() == ShaderEffect::Grayscale;
+    SDL_Rect src;
+    if (!texture->GpuHandle(r, gray) || !SourceRect(*texture, shape.u[0], shape.u[1], shape.v[0], shape.v[1], src))
+        return false;
+    // The software renderer samples inside the source rectangle only; a filtering GPU reads one texel past it.
+    const int margin = display_.accelerated() ? 1 : 0;
+    return texture->OpaqueIn(src.x - margin, texture->height() - src.y - src.h - margin, src.w + 2 * margin,
+                             src.h + 2 * margin);
+}
+
 bool Renderer::TryCopy(SDL_Texture* sdlTexture, const Texture* texture, const RenderVertex* quad[4], Color32 color) {
     // Blended at alpha 0 (a clear hit area, a faded picture) it leaves every pixel as it was; SDL would still
     // blend each one.
     if (color.a == 0) return true;
-    float xMin = quad[0]->position.x, xMax = xMin, yMin = quad[0]->position.y, yMax = yMin;
-    for (int k = 1; k < 4; ++k) {
-        xMin = std::min(xMin, quad[k]->position.x), xMax = std::max(xMax, quad[k]->position.x);
-        yMin = std::min(yMin, quad[k]->position.y), yMax = std::max(yMax, quad[k]->position.y);
-    }
-    if (xMax - xMin < kEpsilon || yMax - yMin < kEpsilon) return true;  // no area: nothing to draw
-    // Every corner on a corner of the bounding box, all four present: an axis-aligned rectangle. Texture
-    // coordinates must follow the corners: u by the x edge alone, v by the y edge alone.
-    float uAt[2] = {0, 0}, vAt[2] = {0, 0};
-    bool hasU[2] = {false, false}, hasV[2] = {false, false};
-    int corners = 0;
-    for (int k = 0; k < 4; ++k) {
-        const auto& p = quad[k]->position;
-        bool left = Near(p.x, xMin), right = Near(p.x, xMax), bottom = Near(p.y, yMin), top = Near(p.y, yMax);
-        if (left == right || bottom == top) return false;
-        int ix = right ? 1 : 0, iy = top ? 1 : 0;
-        corners |= 1 << (ix + 2 * iy);
-        const auto& uv = quad[k]->uv;
-        if (!hasU[ix])
-            uAt[ix] = uv.x, hasU[ix] = true;
-        else if (std::fabs(uAt[ix] - uv.x) > 1e-5f)
-            return false;
-        if (!hasV[iy])
-            vAt[iy] = uv.y, hasV[iy] = true;
-        else if (std::fabs(vAt[iy] - uv.y) > 1e-5f)
-            return false;
-    }
-    if (corners != 0xF) return false;
-    // The two triangles (0, 1, 2) and (2, 3, 0) cover the rectangle only when 0 and 2 are opposite corners.
-    if (Near(quad[0]->position.x, quad[2]->position.x) || Near(quad[0]->position.y, quad[2]->position.y)) return false;
-
+    const AxisQuad shape = ShapeOf(quad);
+    if (shape.kind == AxisQuad::Kind::Empty) return true;
+    if (shape.kind == AxisQuad::Kind::Other) return false;
     SDL_Renderer* r = display_.sdlRenderer();
     const int screenH = display_.height();
-    int x0 = Mathf::RoundToInt(xMin), x1 = Mathf::RoundToInt(xMax);
-    int y0 = Mathf::RoundToInt(yMin), y1 = Mathf::RoundToInt(yMax);
-    if (x1 <= x0 || y1 <= y0) return true;  // covers no pixel centre: nothing to draw
-    SDL_Rect dst{x0, screenH - y1, x1 - x0, y1 - y0};
+    const PixelBox box = PixelBox::Of(shape.rect);
+    if (box.empty()) return true;  // covers no pixel centre: nothing to draw
+    SDL_Rect dst{box.x0, screenH - box.y1, box.x1 - box.x0, box.y1 - box.y0};
     if (!sdlTexture) {
         const bool wholeScreen = dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= display_.width() &&
                                  dst.y + dst.h >= screenH && (!clip_ || *clip_ == Rect(0, 0, float(display_.width()),
@@ -272,7 +329,7 @@ bool Renderer::TryCopy(SDL_Texture* sdlTexture, const Texture* texture, const Re
     }
     // No flips (the turned path takes those), nothing outside the texture (that needs wrapping).
     SDL_Rect src;
-    if (!SourceRect(*texture, uAt[0], uAt[1], vAt[0], vAt[1], src)) return false;
+    if (!SourceRect(*texture, shape.u[0], shape.u[1], shape.v[0], shape.v[1], src)) return false;
     FlushClear();
     if (!display_.accelerated()) {
         const PixelRect shown = ScreenView();

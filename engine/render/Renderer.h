@@ -65,6 +65,13 @@ public:
     void DrawQuad(const Texture* texture, const Rect& screenRect, const Rect& uvRect, Color color,
                   const Material* material = nullptr);
 
+    // Whether drawing the mesh would leave every pixel of `area` (screen pixels) in colours of its own,
+    // whatever was drawn there before: one axis-aligned quad over the whole area, drawn at full alpha as a
+    // fill or as a picture opaque in every texel it shows, with the clip it would be drawn with (nullopt:
+    // none) holding the area.
+    bool Hides(const Texture* texture, std::span<const RenderVertex> vertices, std::span<const std::uint32_t> indices,
+               const Material* material, const std::optional<Rect>& clip, const Rect& area) const;
+
     // A text laid out in screen pixels (scale factor 1), one quad per piece; colour glyphs keep their colours.
     void DrawText(const Font& font, const TextLayout& layout, Color color);
 

@@ -271,6 +271,30 @@ void Texture::Apply() {
     Scene::MarkChanged();
 }
 
+bool Texture::OpaqueIn(int x, int y, int w, int h) const {
+    // Pixels written since the last Apply may not be what is drawn.
+    if (dirtyW_ > 0 && dirtyH_ > 0) return false;
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(width_, x + w), y1 = std::min(height_, y + h);
+    if (x1 <= x0 || y1 <= y0) return false;
+    if (opaqueVersion_ != version_) {
+        opaqueBlocks_.clear();
+        opaqueVersion_ = version_;
+    }
+    for (const OpaqueBlock& b : opaqueBlocks_)
+        if (b.x == x0 && b.y == y0 && b.w == x1 - x0 && b.h == y1 - y0) return b.opaque;
+    bool opaque = true;
+    for (int row = y0; row < y1 && opaque; ++row) {
+        const Color32* p = &pixels_[static_cast<std::size_t>(row) * width_];
+        opaque = std::all_of(p + x0, p + x1, [](Color32 c) { return c.a == 255; });
+    }
+    // A few blocks per texture are asked about (the sprites drawn big); keep the list from growing.
+    constexpr std::size_t kKept = 8;
+    if (opaqueBlocks_.size() >= kKept) opaqueBlocks_.erase(opaqueBlocks_.begin());
+    opaqueBlocks_.push_back({x0, y0, x1 - x0, y1 - y0, opaque});
+    return opaque;
+}
+
 bool Texture::ReadPixels(const Rect& source, int destX, int destY) {
     Display* display = Display::current();
     if (!display) {

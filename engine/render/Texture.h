@@ -76,6 +76,10 @@ public:
 
     // Bumped by every Apply; renderers and caches compare it.
     std::uint64_t version() const { return version_; }
+    // Whether every pixel of the block (clipped to the texture) is opaque as last applied; false while
+    // writes wait for Apply, or when nothing of the block lies inside. Remembered per block until the next
+    // Apply, so asking each frame costs a lookup.
+    bool OpaqueIn(int x, int y, int w, int h) const;
 
     // Writes the CPU copy as a PNG file (tests and tools).
     bool SavePng(const std::string& path) const;
@@ -98,6 +102,12 @@ private:
     // Union of the areas written since the last Apply, in pixels; empty when w == 0.
     int dirtyX_ = 0, dirtyY_ = 0, dirtyW_ = 0, dirtyH_ = 0;
     mutable std::unique_ptr<Gpu> gpu_;  // a cache of the CPU copy
+    struct OpaqueBlock {
+        int x, y, w, h;
+        bool opaque;
+    };
+    mutable std::vector<OpaqueBlock> opaqueBlocks_;  // answers of OpaqueIn for opaqueVersion_
+    mutable std::uint64_t opaqueVersion_ = 0;
 };
 
 }  // namespace engine

@@ -52,6 +52,22 @@ TEST(Texture, PixelBlocksAreBottomUpAndClipped) {
     EXPECT_EQ(t.width(), 8);
 }
 
+// Opacity is of the pixels as last applied, asked again after every Apply.
+TEST(Texture, TellsWhetherABlockIsOpaqueAsApplied) {
+    Texture t(8, 8);
+    t.Fill(kRed);
+    EXPECT_FALSE(t.OpaqueIn(0, 0, 8, 8));  // written, not applied
+    t.Apply();
+    EXPECT_TRUE(t.OpaqueIn(0, 0, 8, 8));
+    EXPECT_TRUE(t.OpaqueIn(-4, -4, 6, 6));   // clipped to the texture
+    EXPECT_FALSE(t.OpaqueIn(8, 0, 4, 4));    // nothing inside
+    t.SetPixel32(5, 6, kClear);
+    t.Apply();
+    EXPECT_FALSE(t.OpaqueIn(0, 0, 8, 8));
+    EXPECT_TRUE(t.OpaqueIn(0, 0, 8, 6));     // below the clear pixel
+    EXPECT_FALSE(t.OpaqueIn(5, 6, 1, 1));
+}
+
 TEST(Texture, DecodesImagesAndRefusesGarbage) {
     testing::TempDir dir;
     Texture source(3, 2);
