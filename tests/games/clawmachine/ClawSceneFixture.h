@@ -111,7 +111,9 @@ protected:
         if (OpenBoxes() > 0) {
             MoneyManager::inst().AddMoney(50, MoneyManager::Money1);
             AnswerBox(true);
-            if (!ClawWindow()) ASSERT_TRUE(Tap(rowPath));
+            if (!ClawWindow()) {
+                ASSERT_TRUE(Tap(rowPath));
+            }
         }
         ASSERT_TRUE(harness->StepUntil([] { return Machine() != nullptr; }, 120));
         harness->StepSeconds(0.4);

@@ -59,7 +59,9 @@ TEST_F(EnglishReviewSceneTest, StarsOpenOnEveryThirdRightAnswerThenTheWonReviewC
     for (int answered = 1; answered <= 9; ++answered) {
         Answer(w, true);
         harness->StepSeconds(1.2);
-        if (answered < 9) EXPECT_EQ(OpenStars(*w.progress), answered / 3) << "after " << answered;
+        if (answered < 9) {
+            EXPECT_EQ(OpenStars(*w.progress), answered / 3) << "after " << answered;
+        }
     }
     EXPECT_TRUE(w.isHiding);
     // Won: the close button and the back key ask nothing any more.

@@ -156,7 +156,9 @@ TEST_F(StrokeLayoutsTest, EachLiesInsideItsOutlineAndTracesAlongItsPointsButNotA
             ASSERT_GE(stroke.size(), 2u);
             for (std::size_t i = 0; i < stroke.size(); ++i) {
                 EXPECT_TRUE(DeepInside(*outline, stroke[i], 12)) << stroke[i].x << ", " << stroke[i].y;
-                if (i > 0) EXPECT_LE(std::hypot(stroke[i].x - stroke[i - 1].x, stroke[i].y - stroke[i - 1].y), 40.f);
+                if (i > 0) {
+                    EXPECT_LE(std::hypot(stroke[i].x - stroke[i - 1].x, stroke[i].y - stroke[i - 1].y), 40.f);
+                }
             }
         }
         ctrl.Play(strokes, outline, SpriteAtlaTool::LoadSprite(unit.sheet == "num1_w" ? "num1" : "alphabet", unit.sprite));
@@ -263,7 +265,9 @@ TEST_F(TracingFixture, ANumberThreeTimesFromTheHubToTheCommonResult) {
     EXPECT_TRUE(w.progress->GetAllStars().empty());
     for (int t = 1; t <= 3; ++t) {
         TraceRest(*w.draw);
-        if (t < 3) ASSERT_TRUE(WaitTraced(w, t)) << "tracing " << t;
+        if (t < 3) {
+            ASSERT_TRUE(WaitTraced(w, t)) << "tracing " << t;
+        }
     }
     ASSERT_TRUE(StepUntilShowing([] { return Showing<CommonPassWindow>(); }, 6));
     EXPECT_EQ(w.times, 3);
@@ -303,7 +307,9 @@ public:
         AlphabetDrawWindow& w = *AlphabetDrawWindow::inst();
         for (int t = 1; t <= AlphabetDrawWindow::kTracings; ++t) {
             TraceRest(*w.draw);
-            if (t < AlphabetDrawWindow::kTracings) ASSERT_TRUE(WaitTraced(w, t));
+            if (t < AlphabetDrawWindow::kTracings) {
+                ASSERT_TRUE(WaitTraced(w, t));
+            }
         }
         ASSERT_TRUE(StepUntilShowing([] { return Showing<EnglishGamePassWindow>(); }, 6));
     }

@@ -31,7 +31,9 @@ TEST(StrokeJudgeTest, StartsNearTheFirstPointOrApproachesIt) {
         const auto step = judge.Begin({-c.startX, 0, 0});
         EXPECT_EQ(step.failed, c.failsAtOnce) << c.startX;
         EXPECT_EQ(step.began, c.beganAtOnce) << c.startX;
-        if (c.beganAtOnce) EXPECT_EQ(step.collected, 0);
+        if (c.beganAtOnce) {
+            EXPECT_EQ(step.collected, 0);
+        }
     }
     // 60 away, then within 40: the stroke begins while moving.
     StrokeJudge judge = TwoStrokes();
