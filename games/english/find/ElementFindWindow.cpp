@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Routine.h"
+#include "games/english/common/RoundEvents.h"
 #include "games/english/data/EnglishGameMgr.h"
 #include "games/english/data/EnglishGameType.h"
 #include "games/english/data/EnglishLearnStateMgr.h"
@@ -64,19 +65,17 @@ void ElementFindWindow::DoInit() {
     SetOnClick(btnCloseR.Get(), [this] { toHide(); });
     auto& bus = EventBroader::inst();
     bus.AddEvent(LanguageManager::OnLanguageChangeKey, this, &ElementFindWindow::OnLanguageChange);
-    bus.AddEvent(EnglishGamePassWindow::QUIT_EVENT, this, &ElementFindWindow::onQuit);
-    bus.AddEvent(EnglishGamePassWindow::CONTINUE_EVENT, this, &ElementFindWindow::onNext);
-    bus.AddEvent(ExitGameWindow::CloseEvent, this, &ElementFindWindow::onQuit);
-    bus.AddEvent(ExitGameWindow::ContinueEvent, this, &ElementFindWindow::onContinue);
+    RoundEvents<ElementFindWindow>{this, &ElementFindWindow::onQuit, &ElementFindWindow::onNext,
+                                   &ElementFindWindow::onContinue}
+        .Follow();
 }
 
 void ElementFindWindow::DoDestroy() {
     auto& bus = EventBroader::inst();
     bus.RemoveEvent(LanguageManager::OnLanguageChangeKey, this, &ElementFindWindow::OnLanguageChange);
-    bus.RemoveEvent(EnglishGamePassWindow::QUIT_EVENT, this, &ElementFindWindow::onQuit);
-    bus.RemoveEvent(EnglishGamePassWindow::CONTINUE_EVENT, this, &ElementFindWindow::onNext);
-    bus.RemoveEvent(ExitGameWindow::CloseEvent, this, &ElementFindWindow::onQuit);
-    bus.RemoveEvent(ExitGameWindow::ContinueEvent, this, &ElementFindWindow::onContinue);
+    RoundEvents<ElementFindWindow>{this, &ElementFindWindow::onQuit, &ElementFindWindow::onNext,
+                                   &ElementFindWindow::onContinue}
+        .Drop();
     Window::DoDestroy();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Routine.h"
+#include "games/english/common/RoundEvents.h"
 #include "games/english/data/EnglishGameMgr.h"
 #include "games/english/data/EnglishLearnStateMgr.h"
 #include "games/english/quiz/EnglishGamePassWindow.h"
@@ -37,19 +38,15 @@ void EnglishQuizWindow::DoInit() {
     top = ChildBinder::Get<engine::GameObject>(this, "top");
     SetOnClick(btnCloseR.Get(), [this] { toHide(); });
     if (ZinListView* list = answersList.Get()) list->OnItemClick = [this](ZinListItem* item) { OnClickAnswer(item); };
-    auto& bus = EventBroader::inst();
-    bus.AddEvent(EnglishGamePassWindow::QUIT_EVENT, this, &EnglishQuizWindow::onQuit);
-    bus.AddEvent(EnglishGamePassWindow::CONTINUE_EVENT, this, &EnglishQuizWindow::onNext);
-    bus.AddEvent(ExitGameWindow::CloseEvent, this, &EnglishQuizWindow::onQuit);
-    bus.AddEvent(ExitGameWindow::ContinueEvent, this, &EnglishQuizWindow::onContinue);
+    RoundEvents<EnglishQuizWindow>{this, &EnglishQuizWindow::onQuit, &EnglishQuizWindow::onNext,
+                                   &EnglishQuizWindow::onContinue}
+        .Follow();
 }
 
 void EnglishQuizWindow::DoDestroy() {
-    auto& bus = EventBroader::inst();
-    bus.RemoveEvent(EnglishGamePassWindow::QUIT_EVENT, this, &EnglishQuizWindow::onQuit);
-    bus.RemoveEvent(EnglishGamePassWindow::CONTINUE_EVENT, this, &EnglishQuizWindow::onNext);
-    bus.RemoveEvent(ExitGameWindow::CloseEvent, this, &EnglishQuizWindow::onQuit);
-    bus.RemoveEvent(ExitGameWindow::ContinueEvent, this, &EnglishQuizWindow::onContinue);
+    RoundEvents<EnglishQuizWindow>{this, &EnglishQuizWindow::onQuit, &EnglishQuizWindow::onNext,
+                                   &EnglishQuizWindow::onContinue}
+        .Drop();
     AutoUnLoadOnDestroyWindow::DoDestroy();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Routine.h"
+#include "games/english/common/RoundEvents.h"
 #include "games/english/data/EnglishGameMgr.h"
 #include "games/english/data/EnglishLearnStateMgr.h"
 #include "games/english/items/EnGameUnitListItem.h"
@@ -75,19 +76,15 @@ void EnglishWordGuestWindow::DoInit() {
             const int i = item->index;
             if (i <= static_cast<int>(spelling.inputs.size()) - 1 && !spelling.IsGap(i)) remove(i);
         };
-    auto& bus = EventBroader::inst();
-    bus.AddEvent(EnglishGamePassWindow::QUIT_EVENT, this, &EnglishWordGuestWindow::onQuit);
-    bus.AddEvent(EnglishGamePassWindow::CONTINUE_EVENT, this, &EnglishWordGuestWindow::onNext);
-    bus.AddEvent(ExitGameWindow::CloseEvent, this, &EnglishWordGuestWindow::onQuit);
-    bus.AddEvent(ExitGameWindow::ContinueEvent, this, &EnglishWordGuestWindow::onContinue);
+    RoundEvents<EnglishWordGuestWindow>{this, &EnglishWordGuestWindow::onQuit, &EnglishWordGuestWindow::onNext,
+                                        &EnglishWordGuestWindow::onContinue}
+        .Follow();
 }
 
 void EnglishWordGuestWindow::DoDestroy() {
-    auto& bus = EventBroader::inst();
-    bus.RemoveEvent(EnglishGamePassWindow::QUIT_EVENT, this, &EnglishWordGuestWindow::onQuit);
-    bus.RemoveEvent(EnglishGamePassWindow::CONTINUE_EVENT, this, &EnglishWordGuestWindow::onNext);
-    bus.RemoveEvent(ExitGameWindow::CloseEvent, this, &EnglishWordGuestWindow::onQuit);
-    bus.RemoveEvent(ExitGameWindow::ContinueEvent, this, &EnglishWordGuestWindow::onContinue);
+    RoundEvents<EnglishWordGuestWindow>{this, &EnglishWordGuestWindow::onQuit, &EnglishWordGuestWindow::onNext,
+                                        &EnglishWordGuestWindow::onContinue}
+        .Drop();
     AutoUnLoadOnDestroyWindow::DoDestroy();
 }
 
@@ -235,8 +232,7 @@ void EnglishWordGuestWindow::showResult(bool right) {
         if (oneUnitOneStar) {
             getStar = rightCount;
             if (OtherGameStarProgress2* bar = progress2.Get()) {
-                bar->PlayAnimal(static_cast<float>(curAnswer + 1) / static_cast<float>(maxAnswer), right ? 1 : 0,
-                                from);
+                bar->PlayAnimal(static_cast<float>(curAnswer + 1) / static_cast<float>(maxAnswer), right ? 1 : 0, from);
             } else {
                 nextWord();
             }
