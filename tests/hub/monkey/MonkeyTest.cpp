@@ -133,6 +133,7 @@ const std::vector<Detour>& Detours() {
         {"ShopWindow", {}, {}, {}},
         {"ParentCenterEnterWindow", {}, {}, {}},
         {"MoreGameWindow", {}, {}, {}},
+        {"TavoBookWindow", {}, {}, {}},
     };
     return kDetours;
 }
@@ -337,6 +338,11 @@ private:
         if (detour.window == "ShopWindow") {
             OtherGameWrap::OpenGetDiamondWindow({}, "monkey");
             StepSeconds(kDetourStep);
+            return;
+        }
+        // Random taps reach the home screen's book button on most runs, not on all.
+        if (detour.window == "TavoBookWindow") {
+            DetourTap("mainpanel/top/topLeftP/left/btnTuJian");
             return;
         }
         if (detour.window == "MoreGameWindow") {
