@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <string_view>
 
 #include "engine/base/Log.h"
+#include "engine/net/CurlLibrary.h"
 
 namespace engine {
 
@@ -26,11 +26,6 @@ struct HttpClient::Transfer {
 namespace {
 
 constexpr long kMaxRedirects = 8;
-
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 long Millis(double seconds, double fallback) {
     if (!(seconds > 0.0) || !std::isfinite(seconds)) seconds = fallback;
@@ -61,22 +56,33 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 
 }  // namespace
 
-HttpClient::HttpClient(int maxConnections) : maxConnections_(std::max(1, maxConnections)) {
-    GlobalInit();
-    CURLM* multi = curl_multi_init();
-    if (!multi) {
-        LogError("Http: curl_multi_init failed; requests will fail");
-    } else {
-        curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, static_cast<long>(maxConnections_));
-        curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, static_cast<long>(maxConnections_));
-    }
-    multi_ = multi;
+HttpClient::HttpClient(int maxConnections) : HttpClient(maxConnections, CurlLibrary::Shared()) {}
+
+HttpClient::HttpClient(int maxConnections, CurlLibrary& library)
+    : library_(library), maxConnections_(std::max(1, maxConnections)) {
+    library_.StartLoading();
 }
 
 HttpClient::~HttpClient() {
     for (auto& [id, t] : transfers_) Release(*t);
     transfers_.clear();
-    if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (multi_) curl_->multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+bool HttpClient::Connect() {
+    if (connected_) return multi_ != nullptr;
+    connected_ = true;
+    curl_ = library_.Api();
+    if (!curl_) return false;
+    CURLM* multi = curl_->multi_init();
+    if (!multi) {
+        LogError("Http: curl_multi_init failed; requests will fail");
+        return false;
+    }
+    curl_->multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, static_cast<long>(maxConnections_));
+    curl_->multi_setopt(multi, CURLMOPT_MAXCONNECTS, static_cast<long>(maxConnections_));
+    multi_ = multi;
+    return true;
 }
 
 HttpClient& HttpClient::Shared() {
@@ -147,11 +153,11 @@ void HttpClient::Poll() {
         return;
     }
     polling_ = true;
-    auto* multi = static_cast<CURLM*>(multi_);
     StartQueued();
+    auto* multi = static_cast<CURLM*>(multi_);
     if (multi && running_ > 0) {
         int stillRunning = 0;
-        curl_multi_perform(multi, &stillRunning);
+        curl_->multi_perform(multi, &stillRunning);
         // Freed slots take the next requests at once; they make progress from the next Poll.
         if (CollectFinished() > 0) StartQueued();
     }
@@ -171,10 +177,10 @@ std::size_t HttpClient::CollectFinished() {
     auto* multi = static_cast<CURLM*>(multi_);
     std::size_t count = 0;
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* msg = curl_->multi_info_read(multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         Transfer* t = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+        curl_->easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
         if (!t) continue;
         Finish(*t, msg->data.result);
         ++count;
@@ -196,46 +202,51 @@ void HttpClient::StartQueued() {
 }
 
 bool HttpClient::Start(Transfer& t) {
+    if (!Connect()) {
+        t.response.error = curl_ ? "could not start HTTP" : "HTTP unavailable: libcurl could not be loaded";
+        return false;
+    }
     auto* multi = static_cast<CURLM*>(multi_);
-    CURL* easy = multi ? curl_easy_init() : nullptr;
+    CURL* easy = curl_->easy_init();
     if (!easy) {
         t.response.error = "could not create a transfer";
         return false;
     }
     t.easy = easy;
     const HttpRequest& r = t.request;
-    curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Millis(r.connectTimeoutSeconds, 10.0));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Millis(r.totalTimeoutSeconds, 30.0));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t);
+    const auto setopt = curl_->easy_setopt;
+    setopt(easy, CURLOPT_URL, r.url.c_str());
+    setopt(easy, CURLOPT_PRIVATE, &t);
+    setopt(easy, CURLOPT_ERRORBUFFER, t.errorBuffer);
+    setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Millis(r.connectTimeoutSeconds, 10.0));
+    setopt(easy, CURLOPT_TIMEOUT_MS, Millis(r.totalTimeoutSeconds, 30.0));
+    setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+    setopt(easy, CURLOPT_WRITEDATA, &t);
+    setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+    setopt(easy, CURLOPT_HEADERDATA, &t);
     for (const auto& [name, value] : r.headers) {
         std::string line = name + ": " + value;
-        t.headerList = curl_slist_append(t.headerList, line.c_str());
+        t.headerList = curl_->slist_append(t.headerList, line.c_str());
     }
     if (r.method == HttpRequest::Method::Post) {
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.body.c_str());
+        setopt(easy, CURLOPT_POST, 1L);
+        setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+        setopt(easy, CURLOPT_POSTFIELDS, r.body.c_str());
         if (!r.contentType.empty()) {
             std::string line = "Content-Type: " + r.contentType;
-            t.headerList = curl_slist_append(t.headerList, line.c_str());
+            t.headerList = curl_->slist_append(t.headerList, line.c_str());
         }
     }
-    if (t.headerList) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headerList);
-    if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
-        curl_easy_cleanup(easy);
+    if (t.headerList) setopt(easy, CURLOPT_HTTPHEADER, t.headerList);
+    if (curl_->multi_add_handle(multi, easy) != CURLM_OK) {
+        curl_->easy_cleanup(easy);
         t.easy = nullptr;
         t.response.error = "could not start the transfer";
         return false;
@@ -247,14 +258,14 @@ bool HttpClient::Start(Transfer& t) {
 void HttpClient::Finish(Transfer& t, int curlCode) {
     HttpResponse& resp = t.response;
     long status = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     char* finalUrl = nullptr;
-    curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &finalUrl);
+    curl_->easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &finalUrl);
     if (finalUrl) resp.finalUrl = finalUrl;
     resp.status = static_cast<int>(status);
     if (curlCode != CURLE_OK) {
         resp.ok = false;
-        resp.error = t.errorBuffer[0] ? std::string(t.errorBuffer) : curl_easy_strerror(static_cast<CURLcode>(curlCode));
+        resp.error = t.errorBuffer[0] ? std::string(t.errorBuffer) : curl_->easy_strerror(static_cast<CURLcode>(curlCode));
     } else if (status < 200 || status > 299) {
         resp.ok = false;
         resp.error = !t.statusLine.empty() ? t.statusLine : Concat("HTTP status ", status);
@@ -271,13 +282,13 @@ void HttpClient::Finish(Transfer& t, int curlCode) {
 
 void HttpClient::Release(Transfer& t) {
     if (t.easy) {
-        curl_multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
-        curl_easy_cleanup(t.easy);
+        curl_->multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
+        curl_->easy_cleanup(t.easy);
         t.easy = nullptr;
         --running_;
     }
     if (t.headerList) {
-        curl_slist_free_all(t.headerList);
+        curl_->slist_free_all(t.headerList);
         t.headerList = nullptr;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
-// HTTP on libcurl's multi interface, driven by Poll() from the main loop: no threads of ours, nothing blocks.
+// HTTP on libcurl's multi interface, driven by Poll() from the main loop; nothing blocks once libcurl is loaded
+// (see CurlLibrary: the first Poll with a request to start waits for its background load). Without libcurl
+// every request fails with an error text.
 // Completions run inside Poll(), on the polling thread, once per request; a cancelled request gets none.
 // A reply counts as success only with a 2xx status; time-outs, refusals, DNS and TLS errors and other statuses
 // fail with an error text. Requests beyond the connection limit wait in order and start as slots free up;
@@ -18,6 +20,9 @@
 
 namespace engine {
 
+class CurlLibrary;
+struct CurlApi;
+
 class HttpClient {
 public:
     using RequestId = std::uint64_t;  // 0 is never a request
@@ -26,6 +31,8 @@ public:
     static constexpr int kDefaultMaxConnections = 4;
 
     explicit HttpClient(int maxConnections = kDefaultMaxConnections);
+    // Starts loading the library at once; it must outlive the client.
+    HttpClient(int maxConnections, CurlLibrary& library);
     // Drops every request without calling its completion.
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
@@ -50,13 +57,18 @@ public:
     std::size_t runningCount() const { return running_; }
 
 private:
+    // Takes the library and makes the multi handle on first use; false when either is unavailable.
+    bool Connect();
     void StartQueued();
     std::size_t CollectFinished();
     bool Start(Transfer& t);
     void Finish(Transfer& t, int curlCode);
     void Release(Transfer& t);
 
-    void* multi_ = nullptr;  // CURLM*
+    CurlLibrary& library_;
+    const CurlApi* curl_ = nullptr;
+    bool connected_ = false;  // Connect() ran
+    void* multi_ = nullptr;   // CURLM*
     int maxConnections_;
     RequestId nextId_ = 1;
     std::map<RequestId, std::unique_ptr<Transfer>> transfers_;  // queued and running

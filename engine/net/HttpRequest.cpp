@@ -1,15 +1,17 @@
 #include "engine/net/HttpRequest.h"
 
-#include <curl/curl.h>
+#include "engine/net/CurlLibrary.h"
 
 namespace engine {
 namespace {
 
+// Empty without libcurl; the request then fails when sent, so the lost fields are never seen.
 std::string Escape(const std::string& text) {
-    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
+    const CurlApi* curl = CurlLibrary::Shared().Api();
+    char* escaped = curl ? curl->easy_escape(nullptr, text.data(), static_cast<int>(text.size())) : nullptr;
     if (!escaped) return {};
     std::string out(escaped);
-    curl_free(escaped);
+    curl->free(escaped);
     return out;
 }
 

@@ -1,6 +1,8 @@
 // Polls the shared HTTP client once a frame, before the scene's updates, so completions and the routines
 // waiting on them see replies in the same frame. Requests still running at shutdown are dropped.
+// libcurl starts loading with the module, in the background, while the scene starts up.
 
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/LoopHookModule.h"
 
@@ -12,6 +14,7 @@ const bool kRegistered = RegisterLoopHookModule({.name = "net",
                                                  .phase = LoopPhase::FrameStart,
                                                  .hookOrder = -50,
                                                  .hook = [] { HttpClient::Shared().Poll(); },
+                                                 .onStart = [] { CurlLibrary::Shared().StartLoading(); },
                                                  .onStop = [] { HttpClient::Shared().CancelAll(); }});
 
 }  // namespace
