@@ -34,8 +34,8 @@ struct NamedAsset {
 
 class LayoutLoader {
 public:
-    // Runs before a layout is built with the assets its component properties name (each once, in layout
-    // order), to load them ahead together; the render module decodes the pictures on worker threads.
+    // Runs before a layout is built with the assets its component properties name (each once), to load them
+    // ahead together; the render module decodes the pictures on worker threads.
     using Prefetch = std::function<void(const std::vector<NamedAsset>& assets)>;
     // Returns the one it replaces (tests build without it to compare).
     static Prefetch SetPrefetch(Prefetch prefetch);
