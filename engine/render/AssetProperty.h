@@ -34,6 +34,7 @@ struct PropertyTraits<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Ass
         return asset->path();
     }
     static void Copy(const std::shared_ptr<T>& src, std::shared_ptr<T>& dst, const CloneMap&) { dst = src; }
+    static constexpr std::string_view AssetType() { return T::kAssetType; }
 };
 
 template <>

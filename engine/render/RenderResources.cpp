@@ -1,26 +1,20 @@
-// Loaders of the render module's assets, by resource path without extension:
-//   Texture      P.png or P.jpg
-//   SpriteSheet  P.sheet.json with the image it names, else the image P as one sprite
-//   Sprite       the image P as one sprite, else sprite "name" of the sheet at "dir" for P = "dir/name"
-//   Font         P.ttf, .otf or .ttc, followed by the default chain for what it lacks
+// Loaders of the render module's assets, by resource path without extension (where each comes from: see
+// SpriteSources). Font P is P.ttf, .otf or .ttc, followed by the default chain for what it lacks.
 // LoadAll<Sprite>(P) gives every sprite of the sheet P, in sheet order.
 
 #include <filesystem>
 
 #include "engine/base/Log.h"
 #include "engine/render/Font.h"
+#include "engine/render/PicturePrefetch.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSheet.h"
+#include "engine/render/SpriteSources.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
-
-std::string_view Parent(std::string_view path) {
-    auto slash = path.rfind('/');
-    return slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash);
-}
 
 std::string_view LastSegment(std::string_view path) {
     auto slash = path.rfind('/');
@@ -28,7 +22,7 @@ std::string_view LastSegment(std::string_view path) {
 }
 
 std::shared_ptr<Asset> LoadTexture(std::string_view path) {
-    auto file = Resources::Locate(path, {".png", ".jpg"});
+    auto file = SpriteSources::PictureFile(path);
     if (file.empty()) return nullptr;
     std::string error;
     auto texture = Texture::LoadFile(file.string(), &error);
@@ -37,37 +31,32 @@ std::shared_ptr<Asset> LoadTexture(std::string_view path) {
 }
 
 std::shared_ptr<Asset> LoadSheet(std::string_view path) {
-    auto sheetFile = Resources::Locate(path, {".sheet.json"});
-    if (sheetFile.empty()) {
-        auto texture = Resources::TryLoad<Texture>(path);
+    auto source = SpriteSources::SheetAt(path, true);
+    if (source.file.empty()) {
+        auto texture = Resources::TryLoad<Texture>(source.texturePath);
         return texture ? SpriteSheet::Whole(texture, std::string(LastSegment(path))) : nullptr;
     }
-    std::string json;
-    if (!Resources::ReadFile(sheetFile, json)) return nullptr;
-    std::string file = SpriteSheet::TextureFileOf(json);
-    std::string stem = std::filesystem::path(file).replace_extension().string();
-    std::string parent(Parent(path));
-    std::string texturePath = parent.empty() ? stem : parent + "/" + stem;
-    auto texture = file.empty() ? nullptr : Resources::TryLoad<Texture>(texturePath);
+    if (!source.readable) return nullptr;
+    auto texture = source.texturePath.empty() ? nullptr : Resources::TryLoad<Texture>(source.texturePath);
     if (!texture) {
-        LogError(Concat("Resources: sheet \"", path, "\" names the missing image \"", file, "\""));
+        LogError(Concat("Resources: sheet \"", path, "\" names the missing image \"", source.imageName, "\""));
         return nullptr;
     }
     std::string error;
-    auto sheet = SpriteSheet::Parse(json, texture, &error);
+    auto sheet = SpriteSheet::Parse(source.json, texture, &error);
     if (!sheet) LogError(Concat("Resources: sheet \"", path, "\": ", error));
     return sheet;
 }
 
 std::shared_ptr<Asset> LoadSprite(std::string_view path) {
     // A picture of its own (without a sheet naming its parts) is one sprite; else a sprite of a sheet.
-    if (!Resources::Locate(path, {".png", ".jpg"}).empty()) {
-        if (auto sheet = Resources::TryLoad<SpriteSheet>(path); sheet && !sheet->sprites().empty())
+    auto sheets = SpriteSources::SheetsOfSprite(path);
+    if (!sheets.own.empty()) {
+        if (auto sheet = Resources::TryLoad<SpriteSheet>(sheets.own); sheet && !sheet->sprites().empty())
             return sheet->sprites().front();
     }
-    std::string_view parent = Parent(path);
-    if (parent.empty()) return nullptr;
-    auto sheet = Resources::TryLoad<SpriteSheet>(parent);
+    if (sheets.folder.empty()) return nullptr;
+    auto sheet = Resources::TryLoad<SpriteSheet>(sheets.folder);
     return sheet ? sheet->Find(LastSegment(path)) : nullptr;
 }
 
@@ -106,6 +95,7 @@ const bool kRegistered = [] {
     Resources::RegisterLoader(Sprite::kAssetType, LoadSprite);
     Resources::RegisterAllLoader(Sprite::kAssetType, LoadAllSprites);
     Resources::RegisterLoader(Font::kAssetType, LoadFont);
+    LayoutLoader::SetPrefetch(PicturePrefetch::Run);
     return true;
 }();
 

@@ -102,6 +102,19 @@ bool ReadBytes(const std::string& path, std::vector<std::uint8_t>& out) {
     return static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), size));
 }
 
+// Not applied: Apply marks the scene changed, which only the main thread may do.
+std::shared_ptr<Texture> FromPng(std::span<const std::uint8_t> bytes, std::string* error) {
+    auto image = PngDecoder::Decode(bytes, error);
+    if (!image) return nullptr;
+    return std::make_shared<Texture>(image->width, image->height, std::move(image->pixels));
+}
+
+std::string FileStem(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    auto base = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    return base.substr(0, base.find_last_of('.'));
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height) {
@@ -141,10 +154,8 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, st
         return nullptr;
     }
     if (PngDecoder::IsPng(bytes)) {
-        auto image = PngDecoder::Decode(bytes, error);
-        if (!image) return nullptr;
-        auto texture = std::make_shared<Texture>(image->width, image->height, std::move(image->pixels));
-        texture->Apply();
+        auto texture = FromPng(bytes, error);
+        if (texture) texture->Apply();
         return texture;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -163,11 +174,22 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& path, std::string*
         return nullptr;
     }
     auto texture = Decode(bytes, error);
-    if (texture) {
-        auto slash = path.find_last_of('/');
-        auto base = path.substr(slash == std::string::npos ? 0 : slash + 1);
-        texture->SetName(base.substr(0, base.find_last_of('.')));
+    if (texture) texture->SetName(FileStem(path));
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::DecodePngFile(const std::string& path, std::string* error) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadBytes(path, bytes)) {
+        if (error) *error = "cannot read " + path;
+        return nullptr;
     }
+    if (!PngDecoder::IsPng(bytes)) {
+        if (error) error->clear();
+        return nullptr;
+    }
+    auto texture = FromPng(bytes, error);
+    if (texture) texture->SetName(FileStem(path));
     return texture;
 }
 

@@ -39,6 +39,11 @@ public:
     // Decodes PNG or JPEG bytes; null when the bytes are not an image (the reason in *error).
     static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
     static std::shared_ptr<Texture> LoadFile(const std::string& path, std::string* error = nullptr);
+    // LoadFile for a PNG file, safe on any thread: it touches nothing shared, so the texture still needs
+    // Apply() on the main thread before use. Null with the reason in *error when the file cannot be read or
+    // decoded; null with *error empty when it holds no PNG (LoadFile decodes the others through SDL_image,
+    // which is not thread-safe).
+    static std::shared_ptr<Texture> DecodePngFile(const std::string& path, std::string* error);
 
     int width() const { return width_; }
     int height() const { return height_; }

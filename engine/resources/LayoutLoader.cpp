@@ -1,5 +1,8 @@
 #include "engine/resources/LayoutLoader.h"
 
+#include <set>
+#include <utility>
+
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -106,7 +109,67 @@ private:
     LayoutContext ctx_;
 };
 
+// The assets the builder's property reads will load, found by the same walk: object nodes, their component
+// entries of classes it can create, and the properties those read (a derived class's of the same name wins).
+class AssetScan {
+public:
+    std::vector<NamedAsset> found;
+
+    void Node(const nlohmann::json& node) {
+        if (!node.is_object()) return;
+        if (auto it = node.find("components"); it != node.end() && it->is_array())
+            for (const auto& entry : *it) Component(entry);
+        if (auto it = node.find("children"); it != node.end() && it->is_array())
+            for (const auto& child : *it) Node(child);
+    }
+
+private:
+    void Component(const nlohmann::json& entry) {
+        if (!entry.is_object()) return;
+        auto type = entry.find("type");
+        if (type == entry.end() || !type->is_string()) return;
+        const ComponentType* registered = ComponentRegistry::Find(type->get<std::string>());
+        if (!registered || !registered->create) return;
+        const auto properties = ComponentRegistry::PropertiesOf(registered->name);
+        for (auto it = entry.begin(); it != entry.end(); ++it) {
+            if (it.key() == "type" || it.key() == "add" || it.key() == "enabled") continue;
+            const PropertyInfo* read = nullptr;
+            for (const PropertyInfo* p : properties)
+                if (p->name == it.key()) read = p;
+            if (!read || read->assets.type.empty()) continue;
+            if (!read->assets.list) {
+                Add(read->assets.type, it.value());
+            } else if (it.value().is_array()) {
+                for (const auto& element : it.value()) Add(read->assets.type, element);
+            }
+        }
+    }
+
+    void Add(std::string_view type, const nlohmann::json& value) {
+        if (!value.is_string() || value.get_ref<const std::string&>().empty()) return;
+        const auto& path = value.get_ref<const std::string&>();
+        if (seen_.emplace(type, path).second) found.push_back({type, path});
+    }
+
+    std::set<std::pair<std::string_view, std::string>> seen_;
+};
+
+LayoutLoader::Prefetch& CurrentPrefetch() {
+    static LayoutLoader::Prefetch prefetch;
+    return prefetch;
+}
+
 }  // namespace
+
+LayoutLoader::Prefetch LayoutLoader::SetPrefetch(Prefetch prefetch) {
+    return std::exchange(CurrentPrefetch(), std::move(prefetch));
+}
+
+std::vector<NamedAsset> LayoutLoader::AssetsNamedBy(const nlohmann::json& root) {
+    AssetScan scan;
+    scan.Node(root);
+    return std::move(scan.found);
+}
 
 std::unique_ptr<GameObject> LayoutLoader::FromText(std::string_view text, std::string_view layoutPath) {
     nlohmann::json root;
@@ -124,6 +187,7 @@ std::unique_ptr<GameObject> LayoutLoader::FromJson(const nlohmann::json& root, s
         LogError(Concat("Layout \"", layoutPath, "\": the root must be an object"));
         return nullptr;
     }
+    if (const auto& prefetch = CurrentPrefetch()) prefetch(AssetsNamedBy(root));
     Builder builder(layoutPath);
     auto go = builder.Build(root);
     if (go && !root.contains("name")) {

@@ -53,6 +53,13 @@ std::string LastSegment(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
+void Store(std::string key, std::string_view path, std::shared_ptr<Asset> asset) {
+    ++S().loads;
+    if (asset->path().empty()) asset->SetPath(std::string(path));
+    if (asset->name().empty()) asset->SetName(LastSegment(path));
+    S().cache.emplace(std::move(key), std::move(asset));
+}
+
 std::shared_ptr<Asset> LoadText(std::string_view path) {
     auto file = Resources::Locate(path, {".json", ".txt", ".bytes"});
     if (file.empty()) return nullptr;
@@ -81,10 +88,10 @@ std::filesystem::path Resources::Locate(std::string_view path, std::initializer_
     return {};
 }
 
-bool Resources::ReadFile(const std::filesystem::path& file, std::string& out) {
+bool Resources::ReadFile(const std::filesystem::path& file, std::string& out, bool logError) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        LogError(Concat("Resources: cannot read ", file.string()));
+        if (logError) LogError(Concat("Resources: cannot read ", file.string()));
         return false;
     }
     std::ostringstream ss;
@@ -119,11 +126,18 @@ std::shared_ptr<Asset> Resources::LoadAsset(std::string_view type, std::string_v
         if (logMissing) LogError(Concat("Resources: no ", type, " at \"", path, "\""));
         return nullptr;
     }
-    ++s.loads;
-    if (asset->path().empty()) asset->SetPath(std::string(path));
-    if (asset->name().empty()) asset->SetName(LastSegment(path));
-    s.cache.emplace(std::move(key), asset);
+    Store(std::move(key), path, asset);
     return asset;
+}
+
+bool Resources::IsLoaded(std::string_view assetType, std::string_view path) {
+    return S().cache.contains(Key(assetType, path));
+}
+
+void Resources::AddLoaded(std::string_view assetType, std::string_view path, std::shared_ptr<Asset> asset) {
+    std::string key = Key(assetType, path);
+    if (!asset || S().cache.contains(key)) return;
+    Store(std::move(key), path, std::move(asset));
 }
 
 std::vector<std::shared_ptr<Asset>> Resources::LoadAllAssets(std::string_view type, std::string_view path) {

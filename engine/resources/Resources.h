@@ -27,7 +27,7 @@ public:
     static const std::filesystem::path& root();
     // content/<path>.<ext> for the first extension that names a file; empty when none does.
     static std::filesystem::path Locate(std::string_view path, std::initializer_list<std::string_view> extensions);
-    static bool ReadFile(const std::filesystem::path& file, std::string& out);
+    static bool ReadFile(const std::filesystem::path& file, std::string& out, bool logError = true);
 
     static void RegisterLoader(std::string_view assetType, Loader loader);
     // LoadAll of a type (e.g. every sprite of a sheet); without one, each file of the folder is loaded.
@@ -61,6 +61,12 @@ public:
     // A layout template (see LayoutLoader): readable, not in the scene; Instantiate makes live copies.
     static GameObject* LoadLayout(std::string_view path);
     static bool LayoutExists(std::string_view path);
+
+    // Whether the cache holds the asset of that type and path.
+    static bool IsLoaded(std::string_view assetType, std::string_view path);
+    // Caches an asset loaded ahead by other means (pictures decoded on worker threads) as Load would have;
+    // ignored when that path is already loaded.
+    static void AddLoaded(std::string_view assetType, std::string_view path, std::shared_ptr<Asset> asset);
 
     // Frees cached assets nobody else holds (layouts stay).
     static void UnloadUnusedAssets();

@@ -21,6 +21,7 @@ namespace engine {
 
 struct PropertyInfo {
     std::string name;
+    AssetNaming assets;
     std::function<void(Component&, const nlohmann::json&, LayoutContext&)> read;
     std::function<void(const Component&, Component&, const CloneMap&)> copy;
     std::function<nlohmann::json(const Component&)> write;
@@ -58,6 +59,7 @@ public:
     TypeBuilder& Field(std::string name, V T::*member) {
         PropertyInfo p;
         p.name = std::move(name);
+        p.assets = AssetNamingOf<V>();
         p.read = [member](Component& c, const nlohmann::json& j, LayoutContext& ctx) {
             PropertyTraits<V>::Read(j, static_cast<T&>(c).*member, ctx);
         };
@@ -74,6 +76,7 @@ public:
     TypeBuilder& Property(std::string name, G getter, S setter) {
         PropertyInfo p;
         p.name = std::move(name);
+        p.assets = AssetNamingOf<V>();
         p.read = [getter, setter](Component& c, const nlohmann::json& j, LayoutContext& ctx) {
             T& t = static_cast<T&>(c);
             V value = (t.*getter)();

@@ -63,6 +63,29 @@ Object* ResolveRefTarget(GameObject* go, std::string_view className);
 template <typename V, typename Enable = void>
 struct PropertyTraits;
 
+// What a property of type V names by resource path: the asset type ("Sprite"; empty for values that name
+// none) and whether the value is a list of paths. Lets the layout loader find the assets a layout will load
+// before it builds it.
+struct AssetNaming {
+    std::string_view type;
+    bool list = false;
+};
+
+template <typename V>
+constexpr AssetNaming AssetNamingOf() {
+    if constexpr (requires { PropertyTraits<V>::AssetType(); }) {
+        return {PropertyTraits<V>::AssetType(), false};
+    } else if constexpr (requires { typename V::value_type; }) {
+        if constexpr (std::is_same_v<V, std::vector<typename V::value_type>>) {
+            constexpr AssetNaming element = AssetNamingOf<typename V::value_type>();
+            if constexpr (!element.list) return {element.type, true};
+        }
+        return {};
+    } else {
+        return {};
+    }
+}
+
 template <>
 struct PropertyTraits<bool> {
     static bool Read(const nlohmann::json& j, bool& out, const LayoutContext& ctx) {
