@@ -8,6 +8,8 @@ from make_layouts import INK, WHITE, image, label, node, rect, stretch, text
 
 HOME = "UI/home/"
 BG = "UI/homebg/"
+# Apart from the home background, which the first frame decodes.
+BOOK_BG = "UI/bookbg/"
 SKY = [0.56, 0.83, 1, 1]
 GRID = 990
 # Scaled to fit between the top and the bottom banner of a landscape screen.
@@ -240,7 +242,7 @@ def tavobookwindow():
                                 "childAlignment": "UpperCenter"},
                                {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}], [page()])
     return node("tavobookwindow", [stretch(), image(color=L.CREAM)], [
-        node("bg", [stretch(), image(BG + "bg_book", raycast=False)]),
+        node("bg", [stretch(), image(BOOK_BG + "bg_book", raycast=False)]),
         node("top", [rect((0, 1), (0, 200), (0, -110), anchor_max=(1, 1))], [
             node("title", [rect((0.5, 0.5), (700, 120), (20, 0)), image("panel_inner", sliced=True, raycast=False)], [
                 node("txt", [stretch(10)] + label("我的图画书", 60, INK)),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -14,6 +15,9 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 bool IsPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
+
+// The packer's two free rows below the lowest sprite plus up to three of rounding.
+constexpr int kFreeRowsBelow = 5;
 
 std::string Join(const std::vector<std::string>& items) {
     std::string out;
@@ -60,7 +64,11 @@ TEST(ContentSheets, EverySheetIsWellFormed) {
             continue;
         }
         const auto [w, h] = *size;
-        if (!IsPowerOfTwo(w) || !IsPowerOfTwo(h)) faults.push_back(rel + ": texture sides not powers of two");
+        // Heights are cut to the sprites' rows, so only the width stays a power of two.
+        if (!IsPowerOfTwo(w) || h % 4 != 0) {
+            faults.push_back(rel + ": texture width not a power of two or height not a multiple of 4");
+        }
+        int lowest = h;
         std::set<std::string> names;
         for (const json& s : (*sheet)["sprites"]) {
             const std::string name = s.value("name", "");
@@ -72,8 +80,14 @@ TEST(ContentSheets, EverySheetIsWellFormed) {
                 faults.push_back(rel + ": " + name + " rect outside the texture");
                 continue;
             }
+            lowest = std::min(lowest, r[1]);
             if (b.size() != 4 || b[0] + b[2] > r[2] || b[1] + b[3] > r[3]) faults.push_back(rel + ": " + name + " border");
             if (p.size() != 2 || p[0] < 0 || p[0] > 1 || p[1] < 0 || p[1] > 1) faults.push_back(rel + ": " + name + " pivot");
+        }
+        // Empty rows below the lowest sprite cost decoded memory for nothing: at most the free ring and the
+        // rounding to four rows.
+        if (lowest > kFreeRowsBelow) {
+            faults.push_back(rel + ": " + std::to_string(lowest) + " empty rows at the bottom");
         }
     }
     EXPECT_GT(sheets, 0);

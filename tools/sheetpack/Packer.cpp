@@ -21,6 +21,14 @@ int Log2(int v) {
     return n;
 }
 
+// The rows down to the lowest rectangle's free ring (where its edge colour bleeds), rounded up to a multiple of
+// four, the block height of compressed texture formats.
+int UsedHeight(const std::vector<Size>& sizes, const std::vector<Placement>& places, int padding) {
+    int bottom = 0;
+    for (size_t i = 0; i < sizes.size(); ++i) bottom = std::max(bottom, places[i].y + sizes[i].h);
+    return (bottom + padding + 3) / 4 * 4;
+}
+
 }  // namespace
 
 bool Packer::TryPack(const std::vector<Size>& sizes, const std::vector<size_t>& order, int padding, int sheetW,
@@ -112,7 +120,7 @@ bool Packer::Pack(const std::vector<Size>& sizes, int padding, int maxSize, std:
     for (const Candidate& c : candidates) {
         if (TryPack(sizes, order, padding, c.w, c.h, out)) {
             sheetW = c.w;
-            sheetH = c.h;
+            sheetH = std::min(c.h, UsedHeight(sizes, out, padding));
             return true;
         }
     }
