@@ -1,12 +1,12 @@
 #include "engine/audio/AudioClip.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <fstream>
 #include <iterator>
 
 #include "engine/audio/AudioState.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -38,22 +38,23 @@ AudioClip::AudioClip(std::string name, std::vector<unsigned char> bytes) : bytes
 
 AudioClip::~AudioClip() {
     // Freeing halts any channel or stream still using the data.
-    if (music_) Mix_FreeMusic(music_);
-    if (chunk_) Mix_FreeChunk(chunk_);
+    if (music_) MixerLibrary::Loaded().FreeMusic(music_);
+    if (chunk_) MixerLibrary::Loaded().FreeChunk(chunk_);
 }
 
 float AudioClip::length() const {
     if (!chunk_) return 0.0f;
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return 0.0f;
+    if (!MixerLibrary::Loaded().QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0)
+        return 0.0f;
     int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
     return static_cast<float>(chunk_->alen) / static_cast<float>(bytesPerSample * channels * frequency);
 }
 
 Mix_Chunk* AudioClip::chunk() {
     if (chunk_ || chunkFailed_ || !detail::AudioState::Get().open) return chunk_;
-    chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1);
+    chunk_ = MixerLibrary::Loaded().LoadWAV_RW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1);
     if (!chunk_) {
         chunkFailed_ = true;
         LogWarning(Concat("Audio: cannot decode ", name(), ": ", Mix_GetError()));
@@ -63,7 +64,7 @@ Mix_Chunk* AudioClip::chunk() {
 
 _Mix_Music* AudioClip::music() {
     if (music_ || musicFailed_ || !detail::AudioState::Get().open) return music_;
-    music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1);
+    music_ = MixerLibrary::Loaded().LoadMUS_RW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1);
     if (!music_) {
         musicFailed_ = true;
         LogWarning(Concat("Audio: cannot stream ", name(), ": ", Mix_GetError()));

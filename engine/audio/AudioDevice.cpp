@@ -1,10 +1,10 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include "engine/audio/AudioState.h"
 #include "engine/audio/EffectChannels.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/MusicPlayer.h"
 #include "engine/base/Log.h"
 
@@ -30,12 +30,12 @@ void SDLCALL OnChannelFinished(int channel) {
 
 // The dummy driver sleeps one buffer at a time and closing waits for that sleep, so a short buffer keeps
 // headless start-up and shutdown quick; a real device gets a buffer that never underruns.
-bool TryOpen(std::string& error, int bufferFrames) {
+bool TryOpen(const MixerApi& mix, std::string& error, int bufferFrames) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(AudioDevice::kFrequency, AUDIO_S16SYS, 2, bufferFrames) != 0) {
+    if (mix.OpenAudio(AudioDevice::kFrequency, AUDIO_S16SYS, 2, bufferFrames) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -43,23 +43,27 @@ bool TryOpen(std::string& error, int bufferFrames) {
     return true;
 }
 
-void UseDummyDriver() { SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE); }
+void UseDummyDriver() {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+}
 
 }  // namespace
 
 bool AudioDevice::Open(bool headless) {
     auto& s = AudioState::Get();
     if (s.open) return true;
+    const MixerApi* mix = MixerLibrary::Api();
+    if (!mix) return false;  // logged by the library
     if (headless) UseDummyDriver();
     std::string error;
-    bool opened = TryOpen(error, headless ? 256 : 1024);
+    bool opened = TryOpen(*mix, error, headless ? 256 : 1024);
     if (!opened && !headless) {
         if (!s.warnedFallback) {
             LogWarning(Concat("Audio: no sound device (", error, "); using the dummy driver"));
             s.warnedFallback = true;
         }
         UseDummyDriver();
-        opened = TryOpen(error, 256);
+        opened = TryOpen(*mix, error, 256);
     }
     if (!opened) {
         LogError(Concat("Audio: cannot open the dummy driver either (", error, "); playing nothing"));
@@ -69,22 +73,23 @@ bool AudioDevice::Open(bool headless) {
     s.driver = driver ? driver : "";
     s.dummy = s.driver == "dummy";
     s.open = true;
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) LogWarning(Concat("Audio: no OGG decoder: ", Mix_GetError()));
-    int channels = Mix_AllocateChannels(kInitialChannels);
+    if ((mix->Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) LogWarning(Concat("Audio: no OGG decoder: ", Mix_GetError()));
+    int channels = mix->AllocateChannels(kInitialChannels);
     s.channelClips.assign(static_cast<std::size_t>(channels), nullptr);
-    Mix_ChannelFinished(OnChannelFinished);
-    Mix_VolumeMusic(static_cast<int>(s.musicVolume * MIX_MAX_VOLUME));
+    mix->ChannelFinished(OnChannelFinished);
+    mix->VolumeMusic(static_cast<int>(s.musicVolume * MIX_MAX_VOLUME));
     return true;
 }
 
 void AudioDevice::Close() {
     auto& s = AudioState::Get();
     if (!s.open) return;
-    Mix_ChannelFinished(nullptr);
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    Mix_CloseAudio();
-    Mix_Quit();
+    const MixerApi& mix = MixerLibrary::Loaded();
+    mix.ChannelFinished(nullptr);
+    mix.HaltChannel(-1);
+    mix.HaltMusic();
+    mix.CloseAudio();
+    mix.Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     s.open = false;
@@ -96,9 +101,15 @@ void AudioDevice::Close() {
     s.finishedChannels.clear();
 }
 
-bool AudioDevice::isOpen() { return AudioState::Get().open; }
-bool AudioDevice::isDummy() { return AudioState::Get().dummy; }
-const std::string& AudioDevice::driverName() { return AudioState::Get().driver; }
+bool AudioDevice::isOpen() {
+    return AudioState::Get().open;
+}
+bool AudioDevice::isDummy() {
+    return AudioState::Get().dummy;
+}
+const std::string& AudioDevice::driverName() {
+    return AudioState::Get().driver;
+}
 
 void AudioDevice::Poll() {
     auto& s = AudioState::Get();
@@ -110,7 +121,7 @@ void AudioDevice::Poll() {
     }
     for (int channel : channels) {
         if (channel < 0 || channel >= static_cast<int>(s.channelClips.size())) continue;
-        if (Mix_Playing(channel)) continue;  // restarted since: the earlier effect's end is moot
+        if (MixerLibrary::Loaded().Playing(channel)) continue;  // restarted since: the earlier effect's end is moot
         if (!s.channelClips[static_cast<std::size_t>(channel)]) continue;
         s.channelClips[static_cast<std::size_t>(channel)].reset();
         EffectChannels::finished().Invoke(channel);

@@ -1,7 +1,8 @@
 // Brings the audio device up with the engine (the dummy driver when headless) and delivers the effect
-// channels' finished signals once a frame. Pausing the app pauses every sound, as on the phone.
+// channels' finished signals once a frame. Pausing the app pauses every sound, as on the phone. SDL_mixer
+// starts loading when the engine is prepared, so its loading overlaps the display's start.
 
-#include <SDL_mixer.h>
+#include "engine/audio/MixerLibrary.h"
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/runtime/Engine.h"
@@ -14,6 +15,8 @@ class AudioModule final : public EngineModule {
 public:
     std::string_view name() const override { return "audio"; }
     int order() const override { return 20; }
+
+    void Prepare() override { MixerLibrary::StartLoading(); }
 
     bool Start(Engine& engine) override {
         // A machine without sound still runs: Open falls back to silence on its own.
@@ -32,11 +35,11 @@ public:
     void OnPause(bool paused) override {
         if (!AudioDevice::isOpen()) return;
         if (paused) {
-            Mix_Pause(-1);
-            Mix_PauseMusic();
+            MixerLibrary::Loaded().Pause(-1);
+            MixerLibrary::Loaded().PauseMusic();
         } else {
-            Mix_Resume(-1);
-            Mix_ResumeMusic();
+            MixerLibrary::Loaded().Resume(-1);
+            MixerLibrary::Loaded().ResumeMusic();
         }
     }
 

@@ -1,6 +1,6 @@
 #include "engine/audio/EffectChannels.h"
 
-#include <SDL_mixer.h>
+#include "engine/audio/MixerLibrary.h"
 
 #include <algorithm>
 
@@ -23,10 +23,10 @@ int FirstFreeChannel() {
     auto& s = AudioState::Get();
     int count = static_cast<int>(s.channelClips.size());
     for (int c = 0; c < count; ++c) {
-        if (!Mix_Playing(c)) return c;
+        if (!MixerLibrary::Loaded().Playing(c)) return c;
     }
     if (count >= EffectChannels::kMaxChannels) return -1;
-    int grown = Mix_AllocateChannels(std::min(count * 2, EffectChannels::kMaxChannels));
+    int grown = MixerLibrary::Loaded().AllocateChannels(std::min(count * 2, EffectChannels::kMaxChannels));
     s.channelClips.resize(static_cast<std::size_t>(grown));
     return grown > count ? count : -1;
 }
@@ -43,8 +43,8 @@ int EffectChannels::Play(std::shared_ptr<AudioClip> clip, bool loop, float volum
         LogWarning(Concat("Audio: all ", kMaxChannels, " effect channels busy; ", clip->name(), " not played"));
         return -1;
     }
-    Mix_Volume(channel, ToMixVolume(volume));
-    channel = Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    MixerLibrary::Loaded().Volume(channel, ToMixVolume(volume));
+    channel = MixerLibrary::Loaded().PlayChannel(channel, chunk, loop ? -1 : 0);
     if (channel < 0) {
         LogWarning(Concat("Audio: cannot play ", clip->name(), ": ", Mix_GetError()));
         return -1;
@@ -55,7 +55,7 @@ int EffectChannels::Play(std::shared_ptr<AudioClip> clip, bool loop, float volum
 }
 
 void EffectChannels::Stop(int channel) {
-    if (Valid(channel)) Mix_HaltChannel(channel);
+    if (Valid(channel)) MixerLibrary::Loaded().HaltChannel(channel);
 }
 
 int EffectChannels::StopClip(const AudioClip* clip) {
@@ -63,8 +63,8 @@ int EffectChannels::StopClip(const AudioClip* clip) {
     auto& s = AudioState::Get();
     int stopped = 0;
     for (int c = 0; c < static_cast<int>(s.channelClips.size()); ++c) {
-        if (s.channelClips[static_cast<std::size_t>(c)].get() == clip && Mix_Playing(c)) {
-            Mix_HaltChannel(c);
+        if (s.channelClips[static_cast<std::size_t>(c)].get() == clip && MixerLibrary::Loaded().Playing(c)) {
+            MixerLibrary::Loaded().HaltChannel(c);
             ++stopped;
         }
     }
@@ -72,19 +72,19 @@ int EffectChannels::StopClip(const AudioClip* clip) {
 }
 
 void EffectChannels::StopAll() {
-    if (AudioState::Get().open) Mix_HaltChannel(-1);
+    if (AudioState::Get().open) MixerLibrary::Loaded().HaltChannel(-1);
 }
 
 void EffectChannels::SetVolume(int channel, float volume) {
-    if (Valid(channel)) Mix_Volume(channel, ToMixVolume(volume));
+    if (Valid(channel)) MixerLibrary::Loaded().Volume(channel, ToMixVolume(volume));
 }
 
 float EffectChannels::volume(int channel) {
     if (!Valid(channel)) return 0.0f;
-    return static_cast<float>(Mix_Volume(channel, -1)) / MIX_MAX_VOLUME;
+    return static_cast<float>(MixerLibrary::Loaded().Volume(channel, -1)) / MIX_MAX_VOLUME;
 }
 
-bool EffectChannels::isPlaying(int channel) { return Valid(channel) && Mix_Playing(channel); }
+bool EffectChannels::isPlaying(int channel) { return Valid(channel) && MixerLibrary::Loaded().Playing(channel); }
 
 std::shared_ptr<AudioClip> EffectChannels::clipOn(int channel) {
     if (!isPlaying(channel)) return nullptr;
@@ -93,7 +93,7 @@ std::shared_ptr<AudioClip> EffectChannels::clipOn(int channel) {
 
 int EffectChannels::channelCount() { return static_cast<int>(AudioState::Get().channelClips.size()); }
 
-int EffectChannels::playingCount() { return AudioState::Get().open ? Mix_Playing(-1) : 0; }
+int EffectChannels::playingCount() { return AudioState::Get().open ? MixerLibrary::Loaded().Playing(-1) : 0; }
 
 Event<int>& EffectChannels::started() {
     static Event<int> event;

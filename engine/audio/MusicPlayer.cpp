@@ -1,6 +1,6 @@
 #include "engine/audio/MusicPlayer.h"
 
-#include <SDL_mixer.h>
+#include "engine/audio/MixerLibrary.h"
 
 #include "engine/audio/AudioState.h"
 #include "engine/base/Log.h"
@@ -18,12 +18,12 @@ void MusicPlayer::Play(std::shared_ptr<AudioClip> clip, float volume, bool loop)
         s.musicClip.reset();
         return;
     }
-    Mix_HaltMusic();
+    MixerLibrary::Loaded().HaltMusic();
     s.musicClip.reset();
     if (!clip) return;
     Mix_Music* music = clip->music();
     if (!music) return;
-    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+    if (MixerLibrary::Loaded().PlayMusic(music, loop ? -1 : 1) != 0) {
         LogWarning(Concat("Audio: cannot play music ", clip->name(), ": ", Mix_GetError()));
         return;
     }
@@ -32,19 +32,19 @@ void MusicPlayer::Play(std::shared_ptr<AudioClip> clip, float volume, bool loop)
 
 void MusicPlayer::Stop() {
     auto& s = AudioState::Get();
-    if (s.open) Mix_HaltMusic();
+    if (s.open) MixerLibrary::Loaded().HaltMusic();
     s.musicClip.reset();
 }
 
 void MusicPlayer::SetVolume(float volume) {
     auto& s = AudioState::Get();
     s.musicVolume = Mathf::Clamp01(volume);
-    if (s.open) Mix_VolumeMusic(static_cast<int>(s.musicVolume * MIX_MAX_VOLUME + 0.5f));
+    if (s.open) MixerLibrary::Loaded().VolumeMusic(static_cast<int>(s.musicVolume * MIX_MAX_VOLUME + 0.5f));
 }
 
 float MusicPlayer::volume() { return AudioState::Get().musicVolume; }
 
-bool MusicPlayer::isPlaying() { return AudioState::Get().open && Mix_PlayingMusic() != 0; }
+bool MusicPlayer::isPlaying() { return AudioState::Get().open && MixerLibrary::Loaded().PlayingMusic() != 0; }
 
 const std::shared_ptr<AudioClip>& MusicPlayer::clip() { return AudioState::Get().musicClip; }
 
