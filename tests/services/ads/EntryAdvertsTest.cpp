@@ -149,6 +149,25 @@ TEST_F(EntryAdvertsTest, AVideoUnlocksAGameOnlyWhenItRanToItsEnd) {
     }
 }
 
+// Children mode (off in this app): a parent is asked before the video; only yes shows it.
+TEST_F(EntryAdvertsTest, ChildrenModeAsksForAParentBeforeTheVideo) {
+    for (bool parentSaysYes : {true, false}) {
+        SCOPED_TRACE(parentSaysYes ? "yes" : "no");
+        Restart(AsMain());
+        StartApp();
+        AdsWrap::isChidren = true;
+        AskToUnlock(kVideoGame);
+        AnswerBox(true);
+        EXPECT_EQ(TopBoxText(), "Is a parent here to watch this video advert with you?");
+        EXPECT_EQ(StandInAds::Count("rewarded.show"), 0) << "before the parent answered";
+        AnswerBox(parentSaysYes);
+        EXPECT_EQ(OpenBoxes(), 0);
+        EXPECT_EQ(StandInAds::Count("rewarded.show"), parentSaysYes ? 1 : 0);
+        harness->StepSeconds(5.5);
+        EXPECT_EQ(Unlocked(kVideoGame), parentSaysYes);
+    }
+}
+
 TEST_F(EntryAdvertsTest, TheWaitingTipIsInTheChosenLanguage) {
     struct Case {
         const char* language;
