@@ -53,6 +53,7 @@ public:
     const CurlApi* Api();
 
 private:
+    void WaitForLoader();
     void Load();
 
     const std::string soname_;

@@ -1,6 +1,9 @@
 #include "engine/net/CurlLibrary.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -82,6 +85,25 @@ TEST(CurlLibrary, DroppedWhileLoadingWaitsForTheLoader) {
     CurlLibrary library;
     library.StartLoading();
     library.StartLoading();  // a second start is a no-op, not a second thread
+}
+
+TEST(CurlLibrary, ChildForkedDuringTheLoadCanUseTheLibrary) {
+    CurlLibrary::Shared().StartLoading();
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) _exit(CurlLibrary::Shared().Api() ? 0 : 1);
+    int status = 0;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            FAIL() << "the child hung waiting for a loader it does not have";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace
