@@ -12,22 +12,14 @@
 #include "engine/net/HttpClient.h"
 #include "engine/testing/LogCapture.h"
 #include "tests/engine/net/LoopbackServer.h"
+#include "tests/engine/net/PollUntil.h"
 
 using namespace engine;
 using engine::testing::LogCapture;
 using engine::testing::LoopbackServer;
+using engine::testing::PollUntil;
 
 namespace {
-
-bool PollUntilDone(HttpClient& client, const int& done, int wanted) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (done < wanted) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        client.Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 TEST(CurlLibrary, RequestSentWhileTheLibraryLoadsCompletes) {
     LoopbackServer server;
@@ -39,7 +31,7 @@ TEST(CurlLibrary, RequestSentWhileTheLibraryLoadsCompletes) {
         EXPECT_EQ(r.text(), "hello world");
         ++done;
     });
-    EXPECT_TRUE(PollUntilDone(client, done, 1));
+    EXPECT_TRUE(PollUntil(client, [&] { return done == 1; }));
 }
 
 TEST(CurlLibrary, WithoutUsableLibraryEveryRequestFailsAfterOneLoggedError) {
@@ -62,7 +54,7 @@ TEST(CurlLibrary, WithoutUsableLibraryEveryRequestFailsAfterOneLoggedError) {
                 ++done;
             });
         }
-        EXPECT_TRUE(PollUntilDone(client, done, 3));
+        EXPECT_TRUE(PollUntil(client, [&] { return done == 3; }));
         EXPECT_EQ(library.Api(), nullptr);
         ASSERT_EQ(log.errors().size(), 1u);
         EXPECT_NE(log.errors()[0].find(c.logged), std::string::npos) << log.errors()[0];
