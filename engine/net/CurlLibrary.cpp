@@ -1,6 +1,7 @@
 #include "engine/net/CurlLibrary.h"
 
 #include <dlfcn.h>
+#include <pthread.h>
 
 #include <utility>
 
@@ -30,6 +31,9 @@ CurlLibrary::~CurlLibrary() {
 
 CurlLibrary& CurlLibrary::Shared() {
     static CurlLibrary library;
+    // A fork waits for the load: the child would inherit a load half done by a thread it does not have.
+    static const bool waitsAtFork = pthread_atfork([] { library.WaitForLoader(); }, nullptr, nullptr) == 0;
+    (void)waitsAtFork;
     return library;
 }
 
@@ -38,6 +42,11 @@ void CurlLibrary::StartLoading() {
     if (started_) return;
     started_ = true;
     loader_ = std::thread([this] { Load(); });
+}
+
+void CurlLibrary::WaitForLoader() {
+    std::lock_guard lock(mutex_);
+    if (loader_.joinable()) loader_.join();
 }
 
 const CurlApi* CurlLibrary::Api() {

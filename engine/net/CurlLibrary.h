@@ -51,6 +51,9 @@ public:
     // The functions, once loaded and initialised; null when the library or one of them is missing (logged
     // once). Loads on the calling thread when nothing started it. Safe from any thread.
     const CurlApi* Api();
+    // Waits for a load still running. Due before the process exits: the exit handlers the TLS library
+    // registers while loading would otherwise run beside its initialisation.
+    void WaitForLoader();
 
 private:
     void Load();

@@ -64,9 +64,8 @@ HttpClient::HttpClient(int maxConnections, CurlLibrary& library)
 }
 
 HttpClient::~HttpClient() {
-    for (auto& [id, t] : transfers_) Release(*t);
-    transfers_.clear();
-    if (multi_) curl_->multi_cleanup(static_cast<CURLM*>(multi_));
+    Disconnect();
+    library_.WaitForLoader();
 }
 
 bool HttpClient::Connect() {
@@ -132,6 +131,13 @@ void HttpClient::CancelAll() {
     queue_.clear();
     for (auto& t : finished_) t->cancelled = true;
     for (auto& t : delivering_) t->cancelled = true;
+}
+
+void HttpClient::Disconnect() {
+    CancelAll();
+    if (multi_) curl_->multi_cleanup(static_cast<CURLM*>(multi_));
+    multi_ = nullptr;
+    connected_ = false;
 }
 
 bool HttpClient::IsPending(RequestId id) const {

@@ -33,7 +33,7 @@ public:
     explicit HttpClient(int maxConnections = kDefaultMaxConnections);
     // Starts loading the library at once; it must outlive the client.
     HttpClient(int maxConnections, CurlLibrary& library);
-    // Drops every request without calling its completion.
+    // Drops every request without calling its completion; waits for a library load it started.
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -45,6 +45,9 @@ public:
     // Stops a request; its completion will not run. False when the id is unknown or already delivered.
     bool Cancel(RequestId id);
     void CancelAll();
+    // CancelAll, and frees libcurl's handles and connections (the next request makes them again). Due before
+    // exit for a client that lives until then: the TLS library cleans up in its exit handlers.
+    void Disconnect();
 
     // Moves transfers on and delivers finished ones. Cheap when idle.
     void Poll();

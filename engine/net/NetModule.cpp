@@ -1,6 +1,7 @@
 // Polls the shared HTTP client once a frame, before the scene's updates, so completions and the routines
 // waiting on them see replies in the same frame. Requests still running at shutdown are dropped.
-// libcurl starts loading with the module, in the background, while the scene starts up.
+// libcurl starts loading with the module, in the background, while the scene starts up; the module's stop
+// leaves no libcurl handle or load behind for the process's exit.
 
 #include "engine/net/CurlLibrary.h"
 #include "engine/net/HttpClient.h"
@@ -15,7 +16,10 @@ const bool kRegistered = RegisterLoopHookModule({.name = "net",
                                                  .hookOrder = -50,
                                                  .hook = [] { HttpClient::Shared().Poll(); },
                                                  .onStart = [] { CurlLibrary::Shared().StartLoading(); },
-                                                 .onStop = [] { HttpClient::Shared().CancelAll(); }});
+                                                 .onStop = [] {
+                                                     HttpClient::Shared().Disconnect();
+                                                     CurlLibrary::Shared().WaitForLoader();
+                                                 }});
 
 }  // namespace
 }  // namespace engine

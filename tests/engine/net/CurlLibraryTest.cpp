@@ -1,6 +1,9 @@
 #include "engine/net/CurlLibrary.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -9,22 +12,14 @@
 #include "engine/net/HttpClient.h"
 #include "engine/testing/LogCapture.h"
 #include "tests/engine/net/LoopbackServer.h"
+#include "tests/engine/net/PollUntil.h"
 
 using namespace engine;
 using engine::testing::LogCapture;
 using engine::testing::LoopbackServer;
+using engine::testing::PollUntil;
 
 namespace {
-
-bool PollUntilDone(HttpClient& client, const int& done, int wanted) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (done < wanted) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        client.Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 TEST(CurlLibrary, RequestSentWhileTheLibraryLoadsCompletes) {
     LoopbackServer server;
@@ -36,7 +31,7 @@ TEST(CurlLibrary, RequestSentWhileTheLibraryLoadsCompletes) {
         EXPECT_EQ(r.text(), "hello world");
         ++done;
     });
-    EXPECT_TRUE(PollUntilDone(client, done, 1));
+    EXPECT_TRUE(PollUntil(client, [&] { return done == 1; }));
 }
 
 TEST(CurlLibrary, WithoutUsableLibraryEveryRequestFailsAfterOneLoggedError) {
@@ -59,7 +54,7 @@ TEST(CurlLibrary, WithoutUsableLibraryEveryRequestFailsAfterOneLoggedError) {
                 ++done;
             });
         }
-        EXPECT_TRUE(PollUntilDone(client, done, 3));
+        EXPECT_TRUE(PollUntil(client, [&] { return done == 3; }));
         EXPECT_EQ(library.Api(), nullptr);
         ASSERT_EQ(log.errors().size(), 1u);
         EXPECT_NE(log.errors()[0].find(c.logged), std::string::npos) << log.errors()[0];
@@ -82,6 +77,25 @@ TEST(CurlLibrary, DroppedWhileLoadingWaitsForTheLoader) {
     CurlLibrary library;
     library.StartLoading();
     library.StartLoading();  // a second start is a no-op, not a second thread
+}
+
+TEST(CurlLibrary, ChildForkedDuringTheLoadCanUseTheLibrary) {
+    CurlLibrary::Shared().StartLoading();
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) _exit(CurlLibrary::Shared().Api() ? 0 : 1);
+    int status = 0;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            FAIL() << "the child hung waiting for a loader it does not have";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

@@ -10,23 +10,13 @@
 #include <thread>
 
 #include "tests/engine/net/LoopbackServer.h"
+#include "tests/engine/net/PollUntil.h"
 
 using namespace engine;
 using engine::testing::LoopbackServer;
+using engine::testing::PollUntil;
 
 namespace {
-
-// Polls as the main loop would, with a watchdog so a hung transfer fails the test instead of stalling it.
-template <typename Pred>
-bool PollUntil(HttpClient& client, Pred done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-    auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        client.Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 // A port on which nothing listens.
 int ClosedPort() {
