@@ -51,8 +51,9 @@ void* RuntimeLibrary::Symbol(void* handle, const char* name) {
 }
 
 void RuntimeLibrary::Load() {
-    // Never closed once bound: users free their handles as late as static destruction.
-    void* handle = dlopen(soname_.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Never closed once bound: users free their handles as late as static destruction. Lazy binding leaves
+    // the calls of the libraries it brings along unresolved until made (RTLD_NOW costs some ms more).
+    void* handle = dlopen(soname_.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!handle) {
         const char* why = dlerror();
         error_ = Concat(owner_, ": cannot load ", soname_, " (", why ? why : "no reason given", "); ", consequence_);
