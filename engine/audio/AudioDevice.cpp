@@ -81,8 +81,25 @@ bool AudioDevice::Open(bool headless) {
     return true;
 }
 
+void AudioDevice::OpenOnFirstUse(bool headless) {
+    auto& s = AudioState::Get();
+    if (s.open) return;
+    s.openAsked = true;
+    s.openAskedHeadless = headless;
+}
+
+bool AudioDevice::OpenIfAsked() {
+    auto& s = AudioState::Get();
+    if (s.openAsked) {
+        s.openAsked = false;
+        Open(s.openAskedHeadless);
+    }
+    return s.open;
+}
+
 void AudioDevice::Close() {
     auto& s = AudioState::Get();
+    s.openAsked = false;
     if (!s.open) return;
     const MixerApi& mix = MixerLibrary::Loaded();
     mix.ChannelFinished(nullptr);

@@ -14,7 +14,12 @@ public:
 
     // True when a device (possibly the dummy one) is open. Calling it again while open does nothing.
     static bool Open(bool headless);
-    // Stops everything and closes the device.
+    // Opens the device on its first use (a play, or the next frame): SDL_mixer is still loading while the
+    // app starts up, and nothing sounds before the first frame.
+    static void OpenOnFirstUse(bool headless);
+    // Opens a device OpenOnFirstUse asked for; true when one is open.
+    static bool OpenIfAsked();
+    // Stops everything and closes the device (and forgets a pending OpenOnFirstUse).
     static void Close();
 
     static bool isOpen();

@@ -1,10 +1,10 @@
 // Brings the audio device up with the engine (the dummy driver when headless) and delivers the effect
 // channels' finished signals once a frame. Pausing the app pauses every sound, as on the phone. SDL_mixer
-// starts loading when the engine is prepared, so its loading overlaps the display's start.
-
-#include "engine/audio/MixerLibrary.h"
+// starts loading when the engine is prepared and the device opens on its first use, so the loading overlaps
+// the app's start-up instead of holding it.
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineModule.h"
 
@@ -20,9 +20,12 @@ public:
 
     bool Start(Engine& engine) override {
         // A machine without sound still runs: Open falls back to silence on its own.
-        AudioDevice::Open(engine.options().headless);
+        AudioDevice::OpenOnFirstUse(engine.options().headless);
         loop_ = &engine.loop();
-        hook_ = loop_->AddHook(LoopPhase::FrameStart, [] { AudioDevice::Poll(); });
+        hook_ = loop_->AddHook(LoopPhase::FrameStart, [] {
+            AudioDevice::OpenIfAsked();
+            AudioDevice::Poll();
+        });
         return true;
     }
 

@@ -14,6 +14,8 @@ struct AudioState {
     bool open = false;
     bool dummy = false;
     bool warnedFallback = false;
+    bool openAsked = false;  // by OpenOnFirstUse, until the first use
+    bool openAskedHeadless = false;
     std::string driver;
 
     // Per mixer channel: the clip last started there (kept alive while it may play).

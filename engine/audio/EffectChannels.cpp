@@ -1,10 +1,10 @@
 #include "engine/audio/EffectChannels.h"
 
-#include "engine/audio/MixerLibrary.h"
-
 #include <algorithm>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioState.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/base/Mathf.h"
 
@@ -35,7 +35,7 @@ int FirstFreeChannel() {
 
 int EffectChannels::Play(std::shared_ptr<AudioClip> clip, bool loop, float volume) {
     auto& s = AudioState::Get();
-    if (!clip || !s.open) return -1;
+    if (!clip || !AudioDevice::OpenIfAsked()) return -1;
     Mix_Chunk* chunk = clip->chunk();
     if (!chunk) return -1;
     int channel = FirstFreeChannel();

@@ -1,8 +1,8 @@
 #include "engine/audio/MusicPlayer.h"
 
-#include "engine/audio/MixerLibrary.h"
-
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioState.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/base/Mathf.h"
 
@@ -14,7 +14,7 @@ using detail::AudioState;
 void MusicPlayer::Play(std::shared_ptr<AudioClip> clip, float volume, bool loop) {
     auto& s = AudioState::Get();
     SetVolume(volume);
-    if (!s.open) {
+    if (!AudioDevice::OpenIfAsked()) {
         s.musicClip.reset();
         return;
     }

@@ -74,7 +74,9 @@ private:
     int finishedToken_ = 0;
 };
 
+// The device opens with the first frame (or the first sound before it).
 TEST_F(SoundManagerTest, RunsOnTheDummyDriverHeadless) {
+    harness->Step();
     EXPECT_TRUE(engine::AudioDevice::isOpen());
     EXPECT_TRUE(engine::AudioDevice::isDummy());
 }

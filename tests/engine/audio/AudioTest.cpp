@@ -100,6 +100,30 @@ TEST_F(AudioTest, HeadlessOpensTheDummyDriverOnce) {
     EXPECT_EQ(EffectChannels::channelCount(), AudioDevice::kInitialChannels);
 }
 
+// Asked to open on first use, the device stays shut until a sound or the music wants it; closing forgets
+// the request.
+TEST_F(AudioTest, AnOpenOnFirstUseWaitsForTheFirstSound) {
+    AudioDevice::Close();
+    AudioDevice::OpenOnFirstUse(true);
+    EXPECT_FALSE(AudioDevice::isOpen());
+    EXPECT_GE(EffectChannels::Play(Tone("first", 0.05f)), 0);
+    EXPECT_TRUE(AudioDevice::isOpen());
+    EXPECT_EQ(started.size(), 1u);
+
+    AudioDevice::Close();
+    AudioDevice::OpenOnFirstUse(true);
+    MusicPlayer::Play(Tone("music", 0.2f));
+    EXPECT_TRUE(AudioDevice::isOpen());
+    EXPECT_TRUE(MusicPlayer::isPlaying());
+
+    AudioDevice::Close();
+    AudioDevice::OpenOnFirstUse(true);
+    AudioDevice::Close();
+    EXPECT_FALSE(AudioDevice::OpenIfAsked());
+    EXPECT_LT(EffectChannels::Play(Tone("after", 0.05f)), 0);
+    ASSERT_TRUE(AudioDevice::Open(true));  // as TearDown expects
+}
+
 TEST_F(AudioTest, EffectsTakeTheFirstFreeChannelAndSignalTheirEnd) {
     auto clip = Tone("short", 0.12f);
     ASSERT_TRUE(clip);
