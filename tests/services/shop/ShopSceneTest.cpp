@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/platform/AdsSdk.h"
 #include "engine/platform/PurchaseBridge.h"
+#include "hub/morefun/MoneyComponent.h"
 #include "hub/morefun/MoreFunWindow.h"
 #include "services/gate/ParentCenterEnterWindow.h"
 #include "services/purchase/PurchaseWrap.h"
@@ -69,6 +70,14 @@ protected:
     }
     static int Diamonds() { return MoneyManager::inst().GetMoney(MoneyManager::Money1); }
     static int Coins() { return MoneyManager::inst().GetMoney(MoneyManager::DollCoin); }
+    // What the shop's counters show, left to right.
+    std::vector<std::string> Counters() {
+        std::vector<std::string> shown;
+        for (MoneyComponent* counter : harness->Find(std::string(kShop) + "top/topPar/top/moneys")
+                                           ->GetComponentsInChildren<MoneyComponent>(false))
+            shown.push_back(counter->txt ? counter->txt->text() : "<none>");
+        return shown;
+    }
     std::string TextAt(const std::string& path) {
         engine::GameObject* go = harness->Find(path);
         auto* t = go ? go->GetComponent<engine::Text>() : nullptr;
@@ -89,9 +98,11 @@ TEST_F(ShopSceneTest, GoodsForDiamondsWithTheirDailyLimits) {
     Shot("shop_en.png");
     EXPECT_EQ(TextAt(std::string(kContent) + "goodsTitle_20003/txt"), "Game coin");
     // 80 diamonds for 8000 coins, twice a day.
+    EXPECT_EQ(Counters(), (std::vector<std::string>{"0", "150"}));
     BuyCoins(2);
     EXPECT_EQ(Diamonds(), 70);
     EXPECT_EQ(Coins(), 8000);
+    EXPECT_EQ(Counters(), (std::vector<std::string>{"8000", "70"}));
     EXPECT_EQ(ShopGoodsMgr::inst().GetRemain(3), 1);
     BuyCoins(2);
     EXPECT_EQ(ShownTips(), std::vector<std::string>{"Not enough diamonds"});
@@ -169,16 +180,26 @@ TEST_F(ShopSceneTest, PacksGoThroughTheGateAndAreGrantedOnTheStoresAnswerOnly) {
     EXPECT_EQ(Diamonds(), before + 60);
 }
 
-class ShopLanguagesTest : public ShopSceneTest, public ::testing::WithParamInterface<const char*> {
+struct ShopLanguage {
+    const char* language;
+    const char* confirm;  // the first coin goods' question, item names in that language
+};
+void PrintTo(const ShopLanguage& language, std::ostream* out) {
+    *out << language.language;
+}
+
+class ShopLanguagesTest : public ShopSceneTest, public ::testing::WithParamInterface<ShopLanguage> {
 protected:
-    ShopLanguagesTest() : ShopSceneTest(GetParam()) {}
+    ShopLanguagesTest() : ShopSceneTest(GetParam().language) {}
+    std::string Name() const { return GetParam().language; }
 };
 
 TEST_P(ShopLanguagesTest, ShopScreens) {
     OpenShop();
-    Shot(std::string("shop_") + GetParam() + ".png");
+    Shot("shop_" + Name() + ".png");
     TapAndWait(std::string(kContent) + "goodsList_20003/item0");
-    Shot(std::string("shop_confirm_") + GetParam() + ".png");
+    EXPECT_EQ(TopBoxText(), GetParam().confirm);
+    Shot("shop_confirm_" + Name() + ".png");
 }
 
 // The shop lays out for a portrait screen too (turned by an orientation row of the test's own).
@@ -186,11 +207,15 @@ TEST_P(ShopLanguagesTest, ShopScreensInPortrait) {
     WindowDirSetMgr::inst().Add(WindowDirSetMgr::WindowDir::Portrait, "ShopWindow");
     OpenShop();
     ASSERT_GT(engine::Screen::height(), engine::Screen::width());
-    Shot(std::string("shop_portrait_") + GetParam() + ".png");
+    Shot("shop_portrait_" + Name() + ".png");
     ScrollTo(0);
-    Shot(std::string("shop_portrait_packs_") + GetParam() + ".png");
+    Shot("shop_portrait_packs_" + Name() + ".png");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShopLanguagesTest, ::testing::Values("en", "zh-CN", "ru"));
+INSTANTIATE_TEST_SUITE_P(Languages, ShopLanguagesTest,
+                         ::testing::Values(ShopLanguage{"en", "Spend [Diamond]x10 on [Game coin]x1000?"},
+                                           ShopLanguage{"zh-CN", "是否花费[钻石]x10购买[游戏币]x1000"},
+                                           ShopLanguage{"ru", "Потратить [Алмаз]x10 на [Игровая монета]x1000?"}),
+                         [](const auto& info) { return std::string(info.param.language == std::string("zh-CN") ? "cn" : info.param.language); });
 
 }  // namespace
