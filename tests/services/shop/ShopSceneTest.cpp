@@ -16,6 +16,7 @@
 #include "hub/morefun/MoreFunWindow.h"
 #include "services/gate/ParentCenterEnterWindow.h"
 #include "services/purchase/PurchaseWrap.h"
+#include "services/shop/ShopVideoGoodsComponent.h"
 #include "services/shop/ShopWindow.h"
 #include "tests/services/ads/EntryAdsFixture.h"
 #include "tests/services/shop/ShopFixture.h"
@@ -141,6 +142,34 @@ TEST_F(ShopSceneTest, VideoGoodsOnlyForAVideoWatchedToItsEnd) {
     Answer();
     EXPECT_EQ(Diamonds(), 155);
     EXPECT_EQ(TextAt(std::string(kContent) + "AD/adCom/txtRemain"), "Left today: 4");
+}
+
+TEST_F(ShopSceneTest, TheVideoEntryOffersTheSecondVideoGoodsAndHidesWithOnlyOne) {
+    // Goods paid with a video, of those ids.
+    auto rows = [](std::initializer_list<int> ids) {
+        std::string list;
+        for (int id : ids)
+            list += (list.empty() ? "{\"id\": " : ", {\"id\": ") + std::to_string(id) +
+                    R"(, "money_type": 99, "item": 20001, "value": 5, "limit_times": 3})";
+        return "{\"list\": [" + list + "]}";
+    };
+    struct Case {
+        std::string goods;
+        int offered;  // 0: the entry hides
+    };
+    const Case cases[] = {{rows({7}), 0}, {rows({7, 8, 9}), 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.goods);
+        ShopGoodsList::inst().list = ShopGoodsList::FromText(c.goods).list;
+        ShopGoodsMgr::inst().Init();
+        ShopWindow* shop = ShopWindow::inst();
+        shop->ShowAndSetData({}, "test");
+        harness->StepSeconds(0.6);
+        EXPECT_EQ(shop->AD->activeSelf(), c.offered != 0);
+        if (c.offered) EXPECT_EQ(shop->adCom->goods->id, c.offered);
+        shop->Close();
+        harness->StepSeconds(0.6);
+    }
 }
 
 TEST_F(ShopSceneTest, PacksGoThroughTheGateAndAreGrantedOnTheStoresAnswerOnly) {
