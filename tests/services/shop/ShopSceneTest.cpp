@@ -209,6 +209,32 @@ TEST_F(ShopSceneTest, PacksGoThroughTheGateAndAreGrantedOnTheStoresAnswerOnly) {
     EXPECT_EQ(Diamonds(), before + 60);
 }
 
+TEST_F(ShopSceneTest, TheRemoveAdsPackOnlyWithItsFlagAndAdvertsOnAndGoneOnceBought) {
+    OpenShop();
+    ShopWindow* shop = ShopWindow::inst();
+    auto products = [shop] {
+        std::vector<std::string> ids;
+        for (const auto& row : shop->datas) ids.push_back(row->payIdAndroid);
+        return ids;
+    };
+    const std::vector<std::string> packs = {"diamonds_60", "diamonds_200", "diamonds_360", "diamonds_800"};
+    // The app's start-up turned the flag off.
+    EXPECT_EQ(products(), packs);
+    ShopWindow::HasNoAd = true;
+    shop->freshListData(true);
+    ASSERT_EQ(products().size(), 5u);
+    EXPECT_EQ(products().back(), "no_ad");
+    harness->StepSeconds(0.2);
+    ScrollTo(0);
+    TapAndWait(std::string(kContent) + "Diamonds/item4");
+    AnswerGate(ParentCenterEnterWindow::inst()->answer);
+    TapAndWait(kOverlayBuy, 0.05);
+    harness->Step(30);
+    EXPECT_TRUE(AdsWrap::isNoAds());
+    EXPECT_EQ(products(), packs);
+    ShopWindow::HasNoAd = false;
+}
+
 struct ShopLanguage {
     const char* language;
     const char* confirm;  // the first coin goods' question, item names in that language
