@@ -109,8 +109,8 @@ def video_entry():
             node("txtDes", [rect((0, 0.5), (380, 40), (390, -16)), text(24, INK, "MiddleLeft")]),
             node("txtRemain", [rect((0, 0.5), (380, 36), (390, -48)), text(24, "#9A6A3A", "MiddleLeft")]),
             node("btn", [rect((1, 0.5), (220, 90), (-130, 0)), image("btn_yellow", sliced=True), click()], [
-                node("icon", [rect((0, 0.5), (56, 56), (46, 2)), image("icon_video", raycast=False, aspect=True)]),
-                node("txt", [rect((0.5, 0.5), (150, 70), (30, 0))] + label("免费", 26, WHITE)),
+                node("icon", [rect((0, 0.5), (50, 50), (40, 2)), image("icon_video", raycast=False, aspect=True)]),
+                node("txt", [rect((0.5, 0.5), (140, 70), (32, 0))] + label("免费", 24, WHITE)),
             ]),
         ]),
     ])
@@ -122,7 +122,7 @@ def shopwindow():
             node("top", [stretch()], [
                 round_button("btnCloseR", (1, 0.5), (-70, 0), "btn_round_red", "icon_close", 96),
                 node("badge", [rect((0, 0.5), (84, 84), (70, 0)), image("icon_shop", raycast=False, aspect=True)]),
-                node("title", [rect((0, 0.5), (180, 80), (190, 0))] + label("商店", 36)),
+                node("title", [rect((0, 0.5), (200, 80), (226, 0))] + label("商店", 36, INK, "MiddleLeft")),
                 node("moneys", [rect((0.5, 0.5), (500, 80), (0, 0)),
                                 {"type": "HorizontalLayoutGroup", "spacing": 20, "childControlWidth": False,
                                  "childControlHeight": False, "childForceExpandWidth": False,
@@ -192,7 +192,7 @@ def parentcenterenterwindow():
         ]),
         grid,
         key("btn_0", (270, 40), "btn_blue", "0"),
-        key("btn_x", (270, -60), "btn_red", icon="icon_back"),
+        key("btn_x", (270, -60), "btn_red", "\u2190"),
         key("btn_yes", (270, -160), "btn_green", icon="check"),
     ])
     return window("parentcenterenterwindow", [
@@ -201,57 +201,70 @@ def parentcenterenterwindow():
     ])
 
 
-def gift_entry(name, component, pos, sprite, badge):
+ENTRY = 92  # a service entry's width and its round button's size
+ENTRY_GAP = 8
+
+
+def entry_node(name, components, children):
+    """A slot of the services bar; an entry that hides itself gives its place to the next."""
+    return node(name, [rect((0.5, 0.5), (ENTRY, 110)),
+                       {"type": "LayoutElement", "preferredWidth": ENTRY, "preferredHeight": 110}] + components,
+                children)
+
+
+def outlined(size):
+    return [text(size, WHITE), {"type": "Outline", "effectColor": INK, "effectDistance": [2, -2]}]
+
+
+def gift_entry(name, component, sprite, badge):
     p = "%s/" % name
-    return node(name, [rect((0.5, 0.5), (110, 110), pos),
-                       {"type": component, "icon": p + "icon", "txtCount": p + "txtCount", "txtDesc": p + "txtDesc",
-                        "btn": p + "btn"}], [
-        node("btn", [rect((0.5, 0.5), (104, 104)), image(sprite), click()], [
-            node("badge", [rect((0.5, 0.5), (60, 60), (0, 6)), image(badge, raycast=False, aspect=True)]),
+    # Inside the button: the hub's panel covers what hangs below the top bar.
+    return entry_node(name, [{"type": component, "icon": p + "icon", "txtCount": p + "txtCount",
+                              "txtDesc": p + "txtDesc", "btn": p + "btn"}], [
+        node("btn", [rect((0.5, 0.5), (ENTRY, ENTRY)), image(sprite), click()], [
+            node("badge", [rect((0.5, 0.5), (56, 56), (0, 8)), image(badge, raycast=False, aspect=True)]),
         ]),
-        node("icon", [rect((1, 0), (40, 40), (-10, 14)), image(raycast=False, aspect=True)]),
-        node("txtCount", [rect((0.5, 0), (110, 34), (0, -8)), text(26, WHITE), {"type": "Outline",
-                                                                             "effectColor": INK,
-                                                                             "effectDistance": [2, -2]}]),
+        node("icon", [rect((1, 1), (36, 36), (-10, -26)), image(raycast=False, aspect=True)]),
+        node("txtCount", [rect((0.5, 0), (ENTRY, 28), (0, 30))] + outlined(22)),
         node("txtDesc", [rect((0.5, 0), (10, 10), (0, 0)), text(2, INK)], active=False),
     ])
 
 
-def more_game_button(pos):
-    return node("moreGames", [rect((0.5, 0.5), (110, 110), pos), {"type": "MoreGameBtn", "btn": "moreGames/btn"}], [
-        node("btn", [rect((0.5, 0.5), (104, 104)), image("btn_round_blue"), click()], [
-            node("icon", [rect((0.5, 0.5), (60, 60), (0, 2)), image("icon_games", raycast=False, aspect=True)]),
+def more_game_button():
+    return entry_node("moreGames", [{"type": "MoreGameBtn", "btn": "moreGames/btn"}], [
+        node("btn", [rect((0.5, 0.5), (ENTRY, ENTRY)), image("btn_round_blue"), click()], [
+            node("icon", [rect((0.5, 0.5), (56, 56), (0, 2)), image("icon_games", raycast=False, aspect=True)]),
         ]),
     ])
 
 
-def daily_entry(pos):
-    """The daily gift: its countdown, or the collect mark once due; the whole entry hides with no gift coming."""
+def daily_entry():
+    """The daily gift: its countdown, or the collect mark once due; the entry hides with no gift coming (its slot
+    stays, so the others do not move when it comes)."""
     p = "daily/entry/"
-    return node("daily", [rect((0.5, 0.5), (110, 110), pos),
-                          {"type": "GiftComponent", "ctrlGo": p[:-1], "txtTime": p + "txtTime", "txtGet": p + "txtGet",
-                           "btn": p + "btn"}], [
+    return entry_node("daily", [{"type": "GiftComponent", "ctrlGo": p[:-1], "txtTime": p + "txtTime",
+                                 "txtGet": p + "txtGet", "btn": p + "btn"}], [
         node("entry", [stretch()], [
-            node("btn", [rect((0.5, 0.5), (104, 104)), image("btn_round_green"), click()], [
-                node("badge", [rect((0.5, 0.5), (60, 60), (0, 6)), image("icon_gift", raycast=False, aspect=True)]),
+            node("btn", [rect((0.5, 0.5), (ENTRY, ENTRY)), image("btn_round_green"), click()], [
+                node("badge", [rect((0.5, 0.5), (56, 56), (0, 8)), image("icon_gift", raycast=False, aspect=True)]),
             ]),
-            # Inside the button: the hub's panel covers what hangs below the top bar.
-            node("txtTime", [rect((0.5, 0), (120, 28), (0, 30)), text(20, WHITE), {"type": "Outline",
-                                                                               "effectColor": INK,
-                                                                               "effectDistance": [2, -2]}]),
+            node("txtTime", [rect((0.5, 0), (120, 28), (0, 30))] + outlined(20)),
             node("txtGet", [rect((1, 1), (34, 34), (-12, -12)), image("red_dot", raycast=False)]),
         ]),
     ])
 
 
 def servicesbar():
-    """The hub window's service entries: more games, the share gift, and the rate and daily gifts (offered only
-    with their record)."""
-    return node("servicesbar", [rect((0.5, 0.5), (520, 120))], [
-        more_game_button((-130, 0)),
-        gift_entry("share", "ShareGiftComponent", (0, 0), "btn_round_purple", "icon_gift"),
-        gift_entry("rate", "RateGiftComponent", (130, 0), "btn_round_yellow", "star_full"),
-        daily_entry((-260, 0)),
+    """The hub window's service entries in a row between its settings button and its diamond counter: the daily
+    gift, more games, the share gift and the rate gift (the daily and rate gifts only with their record)."""
+    return node("servicesbar", [rect((0.5, 0.5), (4 * ENTRY + 3 * ENTRY_GAP, 110), (-152, 0)),
+                                {"type": "HorizontalLayoutGroup", "spacing": ENTRY_GAP, "childControlWidth": False,
+                                 "childControlHeight": False, "childForceExpandWidth": False,
+                                 "childForceExpandHeight": False, "childAlignment": "MiddleCenter"}], [
+        daily_entry(),
+        more_game_button(),
+        gift_entry("share", "ShareGiftComponent", "btn_round_purple", "icon_gift"),
+        gift_entry("rate", "RateGiftComponent", "btn_round_yellow", "star_full"),
     ])
 
 

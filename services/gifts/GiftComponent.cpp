@@ -30,7 +30,9 @@ void GiftComponent::Awake() {
     gifts.OnCanGetDailyReward.Add(this, [this](std::shared_ptr<Gift>) { Fresh(); });
     gifts.OnOneSecondEvent.Add(this, [this] { Fresh(); });
     if (txtTime) goTime = txtTime->gameObject();
-    Window::SetOnClick(btn.Get(), [] { GiftWindow::inst()->Show(); });
+    Window::SetOnClick(btn.Get(), [] {
+        if (GiftWindow* window = GiftWindow::inst()) window->Show();
+    });
 }
 
 void GiftComponent::OnDestroy() {

@@ -1,6 +1,6 @@
 #pragma once
-// Puts the services' pieces into windows of the hub and the home screen, which cannot link them: when a
-// window of a registered class shows, the piece's layout goes under the window's anchor, once per window
+// Puts the services' entries into windows of the hub and the home screen, which cannot link them: when a
+// window of a registered class shows, the entry's layout goes under the window's anchor, once per window
 // object (the anchor is left alone while it has children).
 
 #include <string>

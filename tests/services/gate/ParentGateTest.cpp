@@ -79,7 +79,7 @@ TEST_F(ParentGateTest, WrongOrEmptyAnswersKeepTheQuestionAndCloseRunsNothing) {
     }
 }
 
-TEST_F(ParentGateTest, TheGateStandsUnlessTheRemoteSwitchIsExactlyZero) {
+TEST_F(ParentGateTest, TheGateStandsOnlyWhileTheRemoteSwitchIsOne) {
     struct Case {
         const char* what;
         NetParams params;

@@ -11,19 +11,21 @@
 #include "core/economy/MoneyManager.h"
 #include "core/web/NetSettings.h"
 #include "engine/storage/Prefs.h"
+#include "services/gate/ParentCenterEnterWindow.h"
 #include "services/gifts/GiftMgr.h"
 #include "tests/services/gifts/DateServer.h"
 #include "tests/services/shop/ShopFixture.h"
 
 namespace {
 
-// A chain of three with waits of 0, 30 and 60 minutes, and the share gift.
+// A chain of three with waits of 0, 30 and 60 minutes, the share gift and the rate gift.
 constexpr const char* kRows = R"({"list": [
   {"id": 1, "rewardId": 20001, "rewardCount": 20, "avilable": 1, "type": 1, "param": "{\"desc\": \"分享给朋友，获得{0}\"}"},
   {"id": 11, "rewardId": 20001, "rewardCount": 1, "avilable": 1, "type": 3, "param": "{\"cd\": 0}"},
   {"id": 12, "rewardId": 20001, "rewardCount": 2, "avilable": 1, "type": 3, "param": "{\"cd\": 30}"},
   {"id": 13, "rewardId": 20001, "rewardCount": 3, "avilable": 1, "type": 3, "param": "{\"cd\": 60}"},
-  {"id": 14, "rewardId": 20001, "rewardCount": 9, "avilable": 0, "type": 3, "param": "{\"cd\": 5}"}
+  {"id": 14, "rewardId": 20001, "rewardCount": 9, "avilable": 0, "type": 3, "param": "{\"cd\": 5}"},
+  {"id": 2, "rewardId": 20001, "rewardCount": 30, "avilable": 1, "type": 2, "param": "{\"desc\": \"给我们评分，获得{0}\"}"}
 ]})";
 constexpr const char* kMarch = R"({"daily_start": "2026-03-01", "daily_end": "2026-03-31"})";
 
@@ -197,6 +199,33 @@ TEST_F(GiftTableTest, TheShareGiftPaysOnceThenSharingOnlyShares) {
     for (const auto& e : Analytics())
         if (e.rfind("SHARE_", 0) == 0) shares.push_back(e);
     EXPECT_EQ(shares, (std::vector<std::string>{"SHARE_GET_REWARD", "SHARE_ONLY"}));
+}
+
+TEST_F(GiftTableTest, TheRateGiftLeadsToTheStoreOnlyPastTheGateAndPaysOnce) {
+    Start("2026-03-10 10:00:00", R"({"daily_start": "2026-03-01", "daily_end": "2026-03-31", "rateReward": 1})");
+    GiftMgr& gifts = GiftMgr::inst();
+    ASSERT_TRUE(gifts.CanGetRateReward());
+    // Nothing happens before the right answer.
+    auto rateThroughTheGate = [this, &gifts] {
+        const int before = Diamonds();
+        gifts.Rate();
+        Step();
+        ParentCenterEnterWindow* gate = ParentCenterEnterWindow::inst();
+        ASSERT_TRUE(gate && gate->isShowing);
+        EXPECT_EQ(Diamonds(), before);
+        for (char digit : gate->answer) gate->AddNumber(digit - '0');
+        gate->Confirm();
+    };
+    rateThroughTheGate();
+    EXPECT_EQ(Diamonds(), 30);
+    EXPECT_FALSE(gifts.CanGetRateReward());
+    EXPECT_EQ(engine::Prefs::GetInt(GiftMgr::RATE_GIFT, 0), 1);
+    rateThroughTheGate();
+    EXPECT_EQ(Diamonds(), 30);
+    std::vector<std::string> rates;
+    for (const auto& e : Analytics())
+        if (e.rfind("RATE_", 0) == 0) rates.push_back(e);
+    EXPECT_EQ(rates, (std::vector<std::string>{"RATE_GET_REWARD", "RATE_ONLY"}));
 }
 
 }  // namespace

@@ -1,20 +1,18 @@
 #pragma once
 // The maker's server for the house-advert tests, on loopback: the list of other apps as the test sets it
-// (counting its requests), their icons and big pictures (a real PNG, or bytes that are no picture for the
-// ids the test calls broken), and no switch list (404), so the app runs on the switches' fallback.
+// (counting its requests), their icons and big pictures (opaque, as the server's JPEG files are: a white
+// disc on a colour of the app's own; or bytes that are no picture for the ids the test calls broken), and no
+// switch list (404), so the app runs on the switches' fallback.
 
 #include <httplib.h>
 
 #include <atomic>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 #include <mutex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <thread>
-
-#include "engine/resources/Resources.h"
 
 class HouseServer {
 public:
@@ -36,8 +34,6 @@ public:
         server_.Get(R"(/InterpolateAdBigPic/b(\d+).jpg)", [this](const httplib::Request& req, httplib::Response& res) {
             Picture(std::stoi(req.matches[1].str()), res);
         });
-        std::ifstream png(engine::Resources::root() / "Item/20001.png", std::ios::binary);
-        picture_.assign(std::istreambuf_iterator<char>(png), std::istreambuf_iterator<char>());
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -66,8 +62,44 @@ private:
         if (broken_.contains(id)) {
             res.set_content("not a picture", "image/jpeg");
         } else {
-            res.set_content(picture_, "image/png");
+            res.set_content(OpaquePicture(id), "image/bmp");
         }
+    }
+
+    // A 96 x 96 24-bit BMP (rows bottom-up, each a multiple of 4 bytes as 96 * 3 is).
+    static std::string OpaquePicture(int id) {
+        constexpr int kSide = 96;
+        constexpr std::uint32_t kPixels = kSide * kSide * 3;
+        static constexpr std::uint8_t kColours[][3] = {{0xE5, 0x48, 0x4D}, {0x3B, 0x8E, 0xDE}, {0x4C, 0xB0, 0x50},
+                                                       {0xF2, 0xA9, 0x00}};
+        const std::uint8_t* colour = kColours[id % 4];
+        std::string bmp;
+        auto put = [&bmp](std::uint32_t value, int bytes) {
+            for (int i = 0; i < bytes; ++i) bmp.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+        };
+        bmp += "BM";
+        put(54 + kPixels, 4);
+        put(0, 4);
+        put(54, 4);
+        put(40, 4);
+        put(kSide, 4);
+        put(kSide, 4);
+        put(1, 2);
+        put(24, 2);
+        put(0, 4);
+        put(kPixels, 4);
+        put(2835, 4);
+        put(2835, 4);
+        put(0, 4);
+        put(0, 4);
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const int dx = x - kSide / 2, dy = y - kSide / 2;
+                const bool disc = dx * dx + dy * dy < 30 * 30;
+                for (int c = 2; c >= 0; --c) bmp.push_back(static_cast<char>(disc ? 0xFF : colour[c]));
+            }
+        }
+        return bmp;
     }
 
     httplib::Server server_;
@@ -76,6 +108,5 @@ private:
     std::mutex mutex_;
     int status_ = 404;
     std::string list_;
-    std::string picture_;
     std::set<int> broken_;
 };

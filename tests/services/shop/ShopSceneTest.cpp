@@ -12,9 +12,11 @@
 #include "engine/render/Screen.h"
 #include "engine/platform/AdsSdk.h"
 #include "engine/platform/PurchaseBridge.h"
+#include "hub/morefun/MoneyComponent.h"
 #include "hub/morefun/MoreFunWindow.h"
 #include "services/gate/ParentCenterEnterWindow.h"
 #include "services/purchase/PurchaseWrap.h"
+#include "services/shop/ShopVideoGoodsComponent.h"
 #include "services/shop/ShopWindow.h"
 #include "tests/services/ads/EntryAdsFixture.h"
 #include "tests/services/shop/ShopFixture.h"
@@ -69,6 +71,14 @@ protected:
     }
     static int Diamonds() { return MoneyManager::inst().GetMoney(MoneyManager::Money1); }
     static int Coins() { return MoneyManager::inst().GetMoney(MoneyManager::DollCoin); }
+    // What the shop's counters show, left to right.
+    std::vector<std::string> Counters() {
+        std::vector<std::string> shown;
+        for (MoneyComponent* counter : harness->Find(std::string(kShop) + "top/topPar/top/moneys")
+                                           ->GetComponentsInChildren<MoneyComponent>(false))
+            shown.push_back(counter->txt ? counter->txt->text() : "<none>");
+        return shown;
+    }
     std::string TextAt(const std::string& path) {
         engine::GameObject* go = harness->Find(path);
         auto* t = go ? go->GetComponent<engine::Text>() : nullptr;
@@ -89,9 +99,11 @@ TEST_F(ShopSceneTest, GoodsForDiamondsWithTheirDailyLimits) {
     Shot("shop_en.png");
     EXPECT_EQ(TextAt(std::string(kContent) + "goodsTitle_20003/txt"), "Game coin");
     // 80 diamonds for 8000 coins, twice a day.
+    EXPECT_EQ(Counters(), (std::vector<std::string>{"0", "150"}));
     BuyCoins(2);
     EXPECT_EQ(Diamonds(), 70);
     EXPECT_EQ(Coins(), 8000);
+    EXPECT_EQ(Counters(), (std::vector<std::string>{"8000", "70"}));
     EXPECT_EQ(ShopGoodsMgr::inst().GetRemain(3), 1);
     BuyCoins(2);
     EXPECT_EQ(ShownTips(), std::vector<std::string>{"Not enough diamonds"});
@@ -132,6 +144,34 @@ TEST_F(ShopSceneTest, VideoGoodsOnlyForAVideoWatchedToItsEnd) {
     EXPECT_EQ(TextAt(std::string(kContent) + "AD/adCom/txtRemain"), "Left today: 4");
 }
 
+TEST_F(ShopSceneTest, TheVideoEntryOffersTheSecondVideoGoodsAndHidesWithOnlyOne) {
+    // Goods paid with a video, of those ids.
+    auto rows = [](std::initializer_list<int> ids) {
+        std::string list;
+        for (int id : ids)
+            list += (list.empty() ? "{\"id\": " : ", {\"id\": ") + std::to_string(id) +
+                    R"(, "money_type": 99, "item": 20001, "value": 5, "limit_times": 3})";
+        return "{\"list\": [" + list + "]}";
+    };
+    struct Case {
+        std::string goods;
+        int offered;  // 0: the entry hides
+    };
+    const Case cases[] = {{rows({7}), 0}, {rows({7, 8, 9}), 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.goods);
+        ShopGoodsList::inst().list = ShopGoodsList::FromText(c.goods).list;
+        ShopGoodsMgr::inst().Init();
+        ShopWindow* shop = ShopWindow::inst();
+        shop->ShowAndSetData({}, "test");
+        harness->StepSeconds(0.6);
+        EXPECT_EQ(shop->AD->activeSelf(), c.offered != 0);
+        if (c.offered) EXPECT_EQ(shop->adCom->goods->id, c.offered);
+        shop->Close();
+        harness->StepSeconds(0.6);
+    }
+}
+
 TEST_F(ShopSceneTest, PacksGoThroughTheGateAndAreGrantedOnTheStoresAnswerOnly) {
     OpenShop();
     ScrollTo(0);
@@ -169,16 +209,52 @@ TEST_F(ShopSceneTest, PacksGoThroughTheGateAndAreGrantedOnTheStoresAnswerOnly) {
     EXPECT_EQ(Diamonds(), before + 60);
 }
 
-class ShopLanguagesTest : public ShopSceneTest, public ::testing::WithParamInterface<const char*> {
+TEST_F(ShopSceneTest, TheRemoveAdsPackOnlyWithItsFlagAndAdvertsOnAndGoneOnceBought) {
+    OpenShop();
+    ShopWindow* shop = ShopWindow::inst();
+    auto products = [shop] {
+        std::vector<std::string> ids;
+        for (const auto& row : shop->datas) ids.push_back(row->payIdAndroid);
+        return ids;
+    };
+    const std::vector<std::string> packs = {"diamonds_60", "diamonds_200", "diamonds_360", "diamonds_800"};
+    // The app's start-up turned the flag off.
+    EXPECT_EQ(products(), packs);
+    ShopWindow::HasNoAd = true;
+    shop->freshListData(true);
+    ASSERT_EQ(products().size(), 5u);
+    EXPECT_EQ(products().back(), "no_ad");
+    harness->StepSeconds(0.2);
+    ScrollTo(0);
+    TapAndWait(std::string(kContent) + "Diamonds/item4");
+    AnswerGate(ParentCenterEnterWindow::inst()->answer);
+    TapAndWait(kOverlayBuy, 0.05);
+    harness->Step(30);
+    EXPECT_TRUE(AdsWrap::isNoAds());
+    EXPECT_EQ(products(), packs);
+    ShopWindow::HasNoAd = false;
+}
+
+struct ShopLanguage {
+    const char* language;
+    const char* confirm;  // the first coin goods' question, item names in that language
+};
+void PrintTo(const ShopLanguage& language, std::ostream* out) {
+    *out << language.language;
+}
+
+class ShopLanguagesTest : public ShopSceneTest, public ::testing::WithParamInterface<ShopLanguage> {
 protected:
-    ShopLanguagesTest() : ShopSceneTest(GetParam()) {}
+    ShopLanguagesTest() : ShopSceneTest(GetParam().language) {}
+    std::string Name() const { return GetParam().language; }
 };
 
 TEST_P(ShopLanguagesTest, ShopScreens) {
     OpenShop();
-    Shot(std::string("shop_") + GetParam() + ".png");
+    Shot("shop_" + Name() + ".png");
     TapAndWait(std::string(kContent) + "goodsList_20003/item0");
-    Shot(std::string("shop_confirm_") + GetParam() + ".png");
+    EXPECT_EQ(TopBoxText(), GetParam().confirm);
+    Shot("shop_confirm_" + Name() + ".png");
 }
 
 // The shop lays out for a portrait screen too (turned by an orientation row of the test's own).
@@ -186,11 +262,15 @@ TEST_P(ShopLanguagesTest, ShopScreensInPortrait) {
     WindowDirSetMgr::inst().Add(WindowDirSetMgr::WindowDir::Portrait, "ShopWindow");
     OpenShop();
     ASSERT_GT(engine::Screen::height(), engine::Screen::width());
-    Shot(std::string("shop_portrait_") + GetParam() + ".png");
+    Shot("shop_portrait_" + Name() + ".png");
     ScrollTo(0);
-    Shot(std::string("shop_portrait_packs_") + GetParam() + ".png");
+    Shot("shop_portrait_packs_" + Name() + ".png");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShopLanguagesTest, ::testing::Values("en", "zh-CN", "ru"));
+INSTANTIATE_TEST_SUITE_P(Languages, ShopLanguagesTest,
+                         ::testing::Values(ShopLanguage{"en", "Spend [Diamond]x10 on [Game coin]x1000?"},
+                                           ShopLanguage{"zh-CN", "是否花费[钻石]x10购买[游戏币]x1000"},
+                                           ShopLanguage{"ru", "Потратить [Алмаз]x10 на [Игровая монета]x1000?"}),
+                         [](const auto& info) { return std::string(info.param.language == std::string("zh-CN") ? "cn" : info.param.language); });
 
 }  // namespace
