@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     NetSettings::AddOptions(commandLine, netOverrides);
     engine::AdsSdk::AddCommandLineOption(commandLine);
     std::filesystem::path traceFile;
-    commandLine.AddValueOption("--trace", "FILE", "write the start-up steps of this run to FILE",
+    commandLine.AddValueOption("--trace", "FILE", "write the start-up steps of this run to FILE once the first frame is drawn",
                                [&traceFile](std::string_view v) {
                                    traceFile = std::string(v);
                                    return !v.empty();
@@ -51,6 +51,9 @@ int main(int argc, char** argv) {
     go->SetActive(false);
     settings.ApplyTo(*go->AddComponent<BramblyEntry>());
     go->SetActive(true);
+    // The trace is written once the first frame is drawn, so the moment it appears is when the home screen
+    // could first be used.
+    if (!engine.quitRequested()) engine.RunFrame();
     if (!traceFile.empty() && !StartupSteps::WriteTrace(traceFile))
         engine::LogError(engine::Concat("main: cannot write the trace to ", traceFile.string()));
 

@@ -2,13 +2,16 @@
 // Goals: interactive from process start (the first frame run with the home screen on top and bound) in under
 // 150 ms in an X11 window under Xvfb, and headless at most 5 x an empty SDL program that opens a window of the
 // same size and presents once, the two run side by side; a still home screen under 1 % of a core under Xvfb.
-// Each start is run to its exit, so the times hold the shutdown too: an upper bound on "interactive".
+// "Interactive" is when the app's trace file is closed: it is written right after the first frame. The empty
+// program is timed to its exit; the app's exit is reported too (app_exit_ms).
 // The Xvfb cases skip where Xvfb is not installed.
 
 #include <benchmark/benchmark.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,6 +67,10 @@ std::optional<pid_t> Spawn(std::vector<std::string> args, Environment& env) {
     return pid;
 }
 
+double MillisecondsSince(Clock::time_point began) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - began).count();
+}
+
 // Milliseconds from spawn to a clean exit, or nothing when the program failed.
 std::optional<double> TimeRun(std::vector<std::string> args, Environment& env) {
     const auto began = Clock::now();
@@ -72,7 +79,46 @@ std::optional<double> TimeRun(std::vector<std::string> args, Environment& env) {
     int status = 0;
     waitpid(*pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    return std::chrono::duration<double, std::milli>(Clock::now() - began).count();
+    return MillisecondsSince(began);
+}
+
+struct AppTimes {
+    double interactive = 0;  // spawn to the trace file closed after the first frame
+    double exited = 0;
+};
+
+// One app run: when its trace file in `dir` was closed after writing, and when it exited cleanly.
+std::optional<AppTimes> TimeAppRun(std::vector<std::string> args, Environment& env, const fs::path& dir) {
+    const int watch = inotify_init1(IN_CLOEXEC);
+    if (watch < 0 || inotify_add_watch(watch, dir.c_str(), IN_CLOSE_WRITE) < 0) {
+        if (watch >= 0) close(watch);
+        return std::nullopt;
+    }
+    AppTimes times;
+    const auto began = Clock::now();
+    const auto pid = Spawn(std::move(args), env);
+    bool traced = false;
+    while (pid && !traced) {
+        pollfd fd{watch, POLLIN, 0};
+        if (poll(&fd, 1, 5000) <= 0) break;
+        alignas(inotify_event) char buffer[4096];
+        const ssize_t n = read(watch, buffer, sizeof buffer);
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (event->len > 0 && std::string(event->name) == "trace.txt") {
+                times.interactive = MillisecondsSince(began);
+                traced = true;
+            }
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(watch);
+    if (!pid) return std::nullopt;
+    int status = 0;
+    waitpid(*pid, &status, 0);
+    times.exited = MillisecondsSince(began);
+    if (!traced || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return times;
 }
 
 double Median(std::vector<double> v) {
@@ -138,21 +184,22 @@ VirtualDisplay& Display() {
     return display;
 }
 
-// Runs the app and the empty program alternately and reports both medians (app, empty) as counters; none when
-// a run failed or the home screen never showed.
+// Runs the app and the empty program alternately and reports the medians (app interactive, empty) as counters;
+// none when a run failed or the home screen never showed.
 std::optional<std::pair<double, double>> AlternateWithEmpty(benchmark::State& state, const fs::path& dir,
                                                             bool headless, Environment& env,
                                                             const std::vector<std::string>& emptyArgs) {
-    std::vector<double> app, empty;
+    std::vector<double> app, appExit, empty;
     for (auto _ : state) {
         for (int i = 0; i < kRuns; ++i) {
-            const auto a = TimeRun(AppArgs(dir, headless), env);
+            const auto a = TimeAppRun(AppArgs(dir, headless), env, dir);
             const auto e = TimeRun(emptyArgs, env);
             if (!a || !e) {
                 state.SkipWithError("a run failed");
                 return std::nullopt;
             }
-            app.push_back(*a);
+            app.push_back(a->interactive);
+            appExit.push_back(a->exited);
             empty.push_back(*e);
         }
     }
@@ -161,6 +208,7 @@ std::optional<std::pair<double, double>> AlternateWithEmpty(benchmark::State& st
         return std::nullopt;
     }
     state.counters["app_ms"] = Median(app);
+    state.counters["app_exit_ms"] = Median(appExit);
     state.counters["empty_sdl_ms"] = Median(empty);
     return std::pair{Median(app), Median(empty)};
 }

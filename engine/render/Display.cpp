@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -13,6 +14,20 @@ namespace engine {
 namespace {
 Display* liveDisplay = nullptr;
 std::uint64_t generation = 1;
+
+// Without a GPU device an accelerated renderer is Mesa's software OpenGL, which takes ~100 ms to start and
+// draws no faster than SDL's software renderer presenting through the window system's shared memory.
+bool HasGpuDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
 }  // namespace
 
 Display* Display::current() { return liveDisplay; }
@@ -48,13 +63,17 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options) {
             LogError(Concat("Display: no window: ", SDL_GetError()));
             return nullptr;
         }
-        Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-        display->renderer_ = SDL_CreateRenderer(display->window_, -1, rendererFlags);
-        display->accelerated_ = display->renderer_ != nullptr;
-        if (!display->renderer_) {
-            LogWarning(Concat("Display: no accelerated renderer (", SDL_GetError(), "), drawing in software"));
-            display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_SOFTWARE);
+        if (HasGpuDevice()) {
+            Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+            display->renderer_ = SDL_CreateRenderer(display->window_, -1, rendererFlags);
+            display->accelerated_ = display->renderer_ != nullptr;
+            if (!display->renderer_)
+                LogWarning(Concat("Display: no accelerated renderer (", SDL_GetError(), "), drawing in software"));
+        } else {
+            Log("Display: no GPU device, drawing in software");
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         }
+        if (!display->renderer_) display->renderer_ = SDL_CreateRenderer(display->window_, -1, SDL_RENDERER_SOFTWARE);
         if (!display->renderer_) {
             LogError(Concat("Display: no renderer: ", SDL_GetError()));
             return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
-// The place frames are drawn to: a desktop window with an accelerated renderer, or, headless, an offscreen
-// surface drawn by SDL's software renderer (SDL's "dummy" video driver; no window, no GPU).
+// The place frames are drawn to: a desktop window with an accelerated renderer (SDL's software renderer on a
+// machine without a GPU device), or, headless, an offscreen surface drawn by SDL's software renderer (SDL's
+// "dummy" video driver; no window, no GPU).
 // Screen coordinates are pixels with the origin at the bottom-left, y up. One display exists at a time.
 
 #include <cstdint>

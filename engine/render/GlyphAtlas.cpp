@@ -10,7 +10,8 @@ namespace {
 constexpr int kPadding = 1;  // keeps bilinear sampling from bleeding between neighbours
 }
 
-GlyphAtlas::GlyphAtlas(int pageSize) : pageSize_(std::max(pageSize, 64)) {}
+GlyphAtlas::GlyphAtlas(int pageSize, int firstPageSize)
+    : pageSize_(std::max(pageSize, 64)), firstPageSize_(std::clamp(firstPageSize, 64, pageSize_)) {}
 GlyphAtlas::~GlyphAtlas() = default;
 
 Texture* GlyphAtlas::page(int index) const {
@@ -49,7 +50,7 @@ GlyphAtlas::Slot GlyphAtlas::Add(int width, int height, std::span<const Color32>
     for (int i = 0; i < pageCount() && index < 0; ++i)
         if (Place(pages_[i], width, height, x, top)) index = i;
     if (index < 0) {
-        int size = pageSize_;
+        int size = pages_.empty() ? firstPageSize_ : pageSize_;
         while (size < width + kPadding || size < height + kPadding) size *= 2;
         Page page;
         page.texture = std::make_shared<Texture>(size, size);

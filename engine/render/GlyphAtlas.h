@@ -20,7 +20,8 @@ public:
         int x = 0, y = 0, width = 0, height = 0;  // pixels of the page, origin bottom-left
     };
 
-    explicit GlyphAtlas(int pageSize = 1024);
+    // The first page is smaller: most screens' texts fit in it, and every page is memory to clear and upload.
+    explicit GlyphAtlas(int pageSize = 1024, int firstPageSize = 512);
     ~GlyphAtlas();
 
     // Copies a bitmap given top row first into a page and schedules its upload. A bitmap larger than a
@@ -47,6 +48,7 @@ private:
     bool Place(Page& page, int width, int height, int& x, int& top);
 
     int pageSize_;
+    int firstPageSize_;
     std::vector<Page> pages_;
 };
 

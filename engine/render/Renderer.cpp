@@ -347,7 +347,15 @@ bool Renderer::TryCopy(SDL_Texture* sdlTexture, const Texture* texture, const Re
         }
     }
     SetModulation(sdlTexture, color);
+    // Stretching an opaque picture at full colour, the software renderer blends through a temporary surface of
+    // the shown size (a whole screen for a background); unblended it scales straight onto the screen, to the
+    // same pixels.
+    const bool unblended = !display_.accelerated() && color == Color32{255, 255, 255, 255} &&
+                           (src.w != dst.w || src.h != dst.h) &&
+                           texture->OpaqueIn(src.x, texture->height() - src.y - src.h, src.w, src.h);
+    if (unblended) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(r, sdlTexture, &src, &dst);
+    if (unblended) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
     ++stats_.copies;
     return true;
 }

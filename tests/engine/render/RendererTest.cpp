@@ -245,6 +245,25 @@ TEST_F(RendererTest, KeptStretchedCopiesDrawWhatSdlDraws) {
     EXPECT_EQ(renderer.scaledCopies().keptPixels(), 0u);
 }
 
+// A stretched part that is wholly opaque is copied without blending; a part with holes still blends, whichever
+// corner of the picture it is.
+TEST_F(RendererTest, OnlyWhollyOpaquePartsStretchWithoutBlending) {
+    auto picture = Texture::Create(8, 8);
+    picture->Fill({0, 0, 0, 0});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) picture->SetPixel32(x, y, {220, 30, 30, 255});
+    picture->Apply();
+    renderer.BeginFrame();
+    renderer.Clear(Color(0, 1, 0, 1));
+    renderer.DrawQuad(picture.get(), {0, 0, 32, 32}, {0, 0, 0.5f, 0.5f}, Color::white());       // the opaque corner
+    renderer.DrawQuad(picture.get(), {32, 0, 32, 32}, {0.5f, 0, 0.5f, 0.5f}, Color::white());   // beside it
+    renderer.DrawQuad(picture.get(), {0, 32, 32, 32}, {0, 0.5f, 0.5f, 0.5f}, Color::white());   // above it
+    renderer.EndFrame();
+    EXPECT_EQ(At(16, 16), (Color32{220, 30, 30, 255}));
+    EXPECT_EQ(At(48, 16), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(At(16, 48), (Color32{0, 255, 0, 255}));
+}
+
 // A kept copy takes its tint baked in once the tint holds for two frames; a copy baked for one tint never
 // shows for another, whether the tint changes for good or for one frame.
 TEST_F(RendererTest, BakedTintsFollowTheTintDrawn) {
