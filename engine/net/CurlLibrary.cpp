@@ -59,7 +59,7 @@ const CurlApi* CurlLibrary::Api() {
             Load();
         }
         resolved_ = true;
-        // Logged here rather than by the loader, which may still run while the process exits.
+        // Logged once, by the first caller that needs the library, rather than from the loader's thread.
         if (!error_.empty()) LogError(error_);
     }
     return api_ ? &*api_ : nullptr;
