@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <system_error>
@@ -20,6 +21,7 @@ namespace {
 struct Picture {
     std::string path;  // as a Texture asset
     std::string file;
+    std::uintmax_t bytes = 0;
 };
 
 class PictureList {
@@ -29,7 +31,8 @@ public:
     void AddTexture(const std::string& path) {
         if (path.empty() || Resources::IsLoaded(Texture::kAssetType, path) || !textures_.insert(path).second) return;
         auto file = SpriteSources::PictureFile(path);
-        if (file.extension() == ".png") pictures.push_back({path, file.string()});
+        std::error_code ec;
+        if (file.extension() == ".png") pictures.push_back({path, file.string(), std::filesystem::file_size(file, ec)});
     }
 
     void AddSheet(const std::string& path) {
@@ -60,6 +63,9 @@ std::vector<Picture> PicturesFor(const std::vector<NamedAsset>& assets) {
             list.AddTexture(asset.path);
         }
     }
+    // The largest first, so the longest decode is never queued behind another.
+    std::stable_sort(list.pictures.begin(), list.pictures.end(),
+                     [](const Picture& a, const Picture& b) { return a.bytes > b.bytes; });
     return std::move(list.pictures);
 }
 

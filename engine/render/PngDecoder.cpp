@@ -1,8 +1,10 @@
 #include "engine/render/PngDecoder.h"
 
 #include <png.h>
+#include <sys/mman.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace engine {
@@ -52,6 +54,18 @@ bool ReadHeader(png_structp png, png_infop info, int& width, int& height) {
     return true;
 }
 
+// Touching fresh memory costs more than inflating into it here (a page fault per 4 KiB, and faults of
+// threads decoding side by side wait for each other); a large picture's pixels in 2 MiB pages fault 512
+// times less. Only the aligned inside of the buffer is asked for, so it takes no more memory.
+void AskForHugePages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t bytes) {
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t kHuge = std::uintptr_t{2} << 20;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kHuge - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
 bool ReadRows(png_structp png, png_bytepp rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_image(png, rows);
@@ -90,6 +104,8 @@ std::optional<PngDecoder::Image> PngDecoder::Decode(std::span<const std::uint8_t
     std::vector<png_bytep> rows;
     bool ok = ReadHeader(png, info, image.width, image.height);
     if (ok) {
+        image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
+        AskForHugePages(image.pixels.data(), image.pixels.capacity() * sizeof(Color32));
         image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
         rows.resize(static_cast<std::size_t>(image.height));
         // The file's top row is our last.
