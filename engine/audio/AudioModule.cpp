@@ -33,6 +33,7 @@ public:
         if (loop_) loop_->RemoveHook(hook_);
         loop_ = nullptr;
         AudioDevice::Close();
+        MixerLibrary::WaitForLoader();
     }
 
     void OnPause(bool paused) override {

@@ -60,4 +60,8 @@ const MixerApi& MixerLibrary::Loaded() {
     return api;
 }
 
+void MixerLibrary::WaitForLoader() {
+    Library().WaitForLoader();
+}
+
 }  // namespace engine

@@ -45,6 +45,9 @@ public:
     static const MixerApi* Api();
     // The functions for code that runs only while the device is open, which needs them loaded.
     static const MixerApi& Loaded();
+    // Waits for a load still running; due before the process exits, so that exit handlers the libraries
+    // register while loading never run beside their loading.
+    static void WaitForLoader();
 };
 
 }  // namespace engine
