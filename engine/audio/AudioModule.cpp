@@ -1,7 +1,6 @@
 // Brings the audio device up with the engine (the dummy driver when headless) and delivers the effect
 // channels' finished signals once a frame. Pausing the app pauses every sound, as on the phone. SDL_mixer
-// starts loading when the engine is prepared and the device opens on its first use, so the loading overlaps
-// the app's start-up instead of holding it.
+// is opened at run time once the app runs, and the device with it, so neither holds the start.
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/MixerLibrary.h"
@@ -16,14 +15,15 @@ public:
     std::string_view name() const override { return "audio"; }
     int order() const override { return 20; }
 
-    void Prepare() override { MixerLibrary::StartLoading(); }
-
     bool Start(Engine& engine) override {
         // A machine without sound still runs: Open falls back to silence on its own.
         AudioDevice::OpenOnFirstUse(engine.options().headless);
         loop_ = &engine.loop();
-        hook_ = loop_->AddHook(LoopPhase::FrameStart, [] {
-            AudioDevice::OpenIfAsked();
+        hook_ = loop_->AddHook(LoopPhase::FrameStart, [this] {
+            // Loading beside the start-up slowed it (the two fault in fresh memory side by side), so SDL_mixer
+            // loads from the second frame; the device opens once it is in, or at a sound asked for before.
+            if (++frames_ == 2) MixerLibrary::StartLoading();
+            if (MixerLibrary::LoadFinished()) AudioDevice::OpenIfAsked();
             AudioDevice::Poll();
         });
         return true;
@@ -50,6 +50,7 @@ public:
 private:
     MainLoop* loop_ = nullptr;
     int hook_ = 0;
+    int frames_ = 0;
 };
 
 const bool kRegistered = RegisterEngineModule([] { return std::make_unique<AudioModule>(); });

@@ -48,6 +48,10 @@ RuntimeLibrary& Library() {
 
 }  // namespace
 
+bool MixerLibrary::LoadFinished() {
+    return Library().LoadFinished();
+}
+
 void MixerLibrary::StartLoading() {
     Library().StartLoading();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // SDL_mixer opened at run time instead of linked: with its decoders it brings a dozen libraries whose loading
-// would otherwise come before main on every start. The audio module starts the load when the engine is
-// prepared, so it overlaps the display's start; opening the device waits for it.
+// would otherwise come before main on every start. The audio module starts the load once the app runs;
+// opening the device waits for it.
 
 #include <SDL_mixer.h>
 
@@ -40,6 +40,8 @@ public:
 
     // Starts the load in the background; does nothing once started.
     static void StartLoading();
+    // Whether a load ran to its end, without waiting.
+    static bool LoadFinished();
     // The functions; null when the library or one of them is missing (logged once). Loads here when nothing
     // started it.
     static const MixerApi* Api();

@@ -51,6 +51,11 @@ void* RuntimeLibrary::Symbol(void* handle, const char* name) {
 }
 
 void RuntimeLibrary::Load() {
+    Open();
+    finished_.store(true, std::memory_order_release);
+}
+
+void RuntimeLibrary::Open() {
     // Never closed once bound: users free their handles as late as static destruction. Lazy binding leaves
     // the calls of the libraries it brings along unresolved until made (RTLD_NOW costs some ms more).
     void* handle = dlopen(soname_.c_str(), RTLD_LAZY | RTLD_LOCAL);

@@ -3,6 +3,7 @@
 // come before main on every start. StartLoading() opens it on a thread of its own, overlapping the rest of
 // start-up; Handle() waits for that. Once opened the library stays loaded for the life of the process.
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -28,6 +29,8 @@ public:
     // Whether the library opened and bound, waiting for a load in flight; loads on the calling thread when
     // nothing started it. A failure is logged once. Safe from any thread.
     bool Ready();
+    // Whether a load ran to its end (well or not), without waiting for one in flight.
+    bool LoadFinished() const { return finished_.load(std::memory_order_acquire); }
     // Waits for a load in flight without taking its result (before a fork: the child would inherit a load
     // half done by a thread it does not have).
     void WaitForLoader();
@@ -46,6 +49,7 @@ public:
 private:
     static void* Symbol(void* handle, const char* name);
     void Load();
+    void Open();
 
     const std::string soname_;
     const std::string owner_;
@@ -56,6 +60,7 @@ private:
     bool started_ = false;
     bool resolved_ = false;  // the result was taken (and any error logged)
     bool ready_ = false;     // written by the loader, read after joining it
+    std::atomic<bool> finished_ = false;
     std::string error_;
 };
 

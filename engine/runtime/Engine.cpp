@@ -61,15 +61,14 @@ Engine* Engine::Current() { return gCurrent; }
 
 bool Engine::Start() {
     if (started_) return true;
-    for (auto& factory : Factories()) modules_.push_back(factory());
-    std::stable_sort(modules_.begin(), modules_.end(),
-                     [](const auto& a, const auto& b) { return a->order() < b->order(); });
-    for (auto& m : modules_) m->Prepare();
-
     DataFolder::Set(options_.dataDir.empty() ? DataFolder::DefaultFor("brambly") : options_.dataDir);
     if (!Prefs::Open(DataFolder::Get() / "prefs.sqlite"))
         LogError("Engine: preferences unavailable; starting with defaults");
     if (!options_.contentDir.empty()) Resources::SetRoot(options_.contentDir);
+
+    for (auto& factory : Factories()) modules_.push_back(factory());
+    std::stable_sort(modules_.begin(), modules_.end(),
+                     [](const auto& a, const auto& b) { return a->order() < b->order(); });
     for (auto& m : modules_) {
         if (!m->Start(*this)) {
             LogError(Concat("Engine: module ", m->name(), " failed to start"));

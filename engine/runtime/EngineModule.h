@@ -16,9 +16,6 @@ public:
     virtual std::string_view name() const = 0;
     // Lower orders start first and stop last.
     virtual int order() const = 0;
-    // Begins slow work that Start needs on a thread of its own; every module is prepared before the first
-    // one starts, so that work overlaps the others' starts.
-    virtual void Prepare() {}
     // Adds hooks to the loop; false stops the engine from starting (the reason logged).
     virtual bool Start(Engine& engine) = 0;
     virtual void Stop() {}

@@ -74,10 +74,9 @@ private:
     int finishedToken_ = 0;
 };
 
-// The device opens with the first frame (or the first sound before it).
+// The device opens once the app runs (or at a sound asked for before).
 TEST_F(SoundManagerTest, RunsOnTheDummyDriverHeadless) {
-    harness->Step();
-    EXPECT_TRUE(engine::AudioDevice::isOpen());
+    EXPECT_TRUE(StepUntil([] { return engine::AudioDevice::isOpen(); }));
     EXPECT_TRUE(engine::AudioDevice::isDummy());
 }
 
