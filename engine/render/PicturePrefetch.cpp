@@ -31,8 +31,9 @@ public:
     void AddTexture(const std::string& path) {
         if (path.empty() || Resources::IsLoaded(Texture::kAssetType, path) || !textures_.insert(path).second) return;
         auto file = SpriteSources::PictureFile(path);
+        if (file.extension() != ".png") return;
         std::error_code ec;
-        if (file.extension() == ".png") pictures.push_back({path, file.string(), std::filesystem::file_size(file, ec)});
+        pictures.push_back({path, file.string(), std::filesystem::file_size(file, ec)});
     }
 
     void AddSheet(const std::string& path) {
