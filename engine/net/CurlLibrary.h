@@ -1,14 +1,13 @@
 #pragma once
 // libcurl opened at run time instead of linked: it brings two dozen libraries of its own, whose loading would
 // otherwise come before main on every start. The load runs on a thread of its own from StartLoading(), so it
-// overlaps the rest of start-up; Api() waits for it. The library stays loaded for the life of the process.
+// overlaps the rest of start-up; Api() waits for it.
 
 #include <curl/curl.h>
 
-#include <mutex>
-#include <optional>
 #include <string>
-#include <thread>
+
+#include "engine/base/RuntimeLibrary.h"
 
 namespace engine {
 
@@ -38,8 +37,6 @@ public:
     static constexpr const char* kSoname = "libcurl.so.4";
 
     explicit CurlLibrary(std::string soname = kSoname);
-    // Waits for a load still running.
-    ~CurlLibrary();
     CurlLibrary(const CurlLibrary&) = delete;
     CurlLibrary& operator=(const CurlLibrary&) = delete;
 
@@ -47,24 +44,19 @@ public:
     static CurlLibrary& Shared();
 
     // Starts the load in the background; does nothing once started.
-    void StartLoading();
+    void StartLoading() { library_.StartLoading(); }
     // The functions, once loaded and initialised; null when the library or one of them is missing (logged
     // once). Loads on the calling thread when nothing started it. Safe from any thread.
-    const CurlApi* Api();
+    const CurlApi* Api() { return library_.Ready() ? &api_ : nullptr; }
     // Waits for a load still running. Due before the process exits: the exit handlers the TLS library
     // registers while loading would otherwise run beside its initialisation.
-    void WaitForLoader();
+    void WaitForLoader() { library_.WaitForLoader(); }
 
 private:
-    void Load();
+    bool Bind(void* handle, std::string& error);
 
-    const std::string soname_;
-    std::mutex mutex_;
-    std::thread loader_;
-    bool started_ = false;
-    bool resolved_ = false;          // the result was taken (and any error logged)
-    std::optional<CurlApi> api_;     // written by the loader, read after joining it
-    std::string error_;
+    CurlApi api_{};           // written by the loader, read once it is joined
+    RuntimeLibrary library_;  // after api_: it is joined before api_ goes
 };
 
 }  // namespace engine

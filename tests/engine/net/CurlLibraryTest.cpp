@@ -40,7 +40,7 @@ TEST(CurlLibrary, WithoutUsableLibraryEveryRequestFailsAfterOneLoggedError) {
         const char* logged;
     };
     for (const Case& c : {Case{"libbrambly-absent.so.0", "cannot load libbrambly-absent.so.0"},
-                          Case{"libm.so.6", "libm.so.6 lacks curl_global_init, curl_easy_init"}}) {
+                          Case{"libm.so.6", "libm.so.6 (it lacks curl_global_init, curl_easy_init"}}) {
         SCOPED_TRACE(c.soname);
         LogCapture log;
         CurlLibrary library(c.soname);
