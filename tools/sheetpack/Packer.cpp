@@ -21,8 +21,8 @@ int Log2(int v) {
     return n;
 }
 
-// The rows down to the lowest rectangle's free ring (where its edge colour bleeds), rounded up to a multiple of
-// four, the block height of compressed texture formats.
+// The rows down to the lowest rectangle and `padding` free rows below it, as between neighbours (its edge colour
+// bleeds into the first), rounded up to a multiple of four, the block height of compressed texture formats.
 int UsedHeight(const std::vector<Size>& sizes, const std::vector<Placement>& places, int padding) {
     int bottom = 0;
     for (size_t i = 0; i < sizes.size(); ++i) bottom = std::max(bottom, places[i].y + sizes[i].h);
