@@ -12,7 +12,8 @@ here=$(dirname "$0")
 for tool in Xvfb xwininfo xdotool python3; do command -v $tool >/dev/null 2>&1 || exit 77; done
 work=$(mktemp -d)
 mkdir -p "$shots"
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+app=""
+trap 'kill $app $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 display=:$((90 + $$ % 400))
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp -fbdir "$work" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
@@ -22,11 +23,11 @@ DISPLAY=$display SDL_AUDIODRIVER=dummy "$binary" --data-dir "$work/data" --trace
 app=$!
 # The app window's size and place on the screen, as WxH+X+Y.
 geometry() {
-  for i in 1 2 3 4 5; do
+  for i in $(seq 20); do
     g=$(DISPLAY=$display xwininfo -root -tree 2>/dev/null | grep -i '"brambly' | grep -o '[0-9]*x[0-9]*+[0-9]*+[0-9]*' |
       head -n 1)
     [ -n "$g" ] && break
-    sleep 0.05  # the tree changes while the window turns
+    sleep 0.05  # the tree changes while the window turns, slowly on a busy machine
   done
   echo "$g"
 }
@@ -43,13 +44,15 @@ shot() {
     shots_ok=1
 }
 click() {
-  set -- $(geometry | tr 'x+' '  ') "$1" "$2"
+  g=$(geometry)
+  [ -n "$g" ] || return 1
+  set -- $(echo "$g" | tr 'x+' '  ') "$1" "$2"
   # Down and up a few frames apart, as a finger would.
   DISPLAY=$display xdotool mousemove $(($3 + $5)) $(($4 + $6)) sleep 0.1 mousedown 1 sleep 0.1 mouseup 1
 }
 first=""
 for i in $(seq 100); do first=$(size); [ -n "$first" ] && break; sleep 0.05; done
-# The home screen is up once the start-up steps are written; its first frames follow.
+# The start-up steps are written once the home screen's first frame is drawn.
 for i in $(seq 200); do grep -q "MainPanel::Show" "$work/trace.txt" 2>/dev/null && break; sleep 0.1; done
 sleep 1
 later=$(size)
