@@ -18,7 +18,10 @@ void CanvasGroup::SetAlpha(float alpha) {
     Scene::MarkChanged();
 }
 void CanvasGroup::SetInteractable(bool interactable) { interactable_ = interactable; }
-void CanvasGroup::SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+void CanvasGroup::SetBlocksRaycasts(bool blocks) {
+    blocksRaycasts_ = blocks;
+    Scene::MarkChanged();  // what a still pointer hits
+}
 void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
     ignoreParentGroups_ = ignore;
     Scene::MarkChanged();

@@ -108,6 +108,11 @@ void Graphic::SetVerticesDirty() {
 
 void Graphic::SetMaterialDirty() { Scene::MarkChanged(); }
 
+void Graphic::SetRaycastTarget(bool target) {
+    raycastTarget_ = target;
+    Scene::MarkChanged();  // what a still pointer hits
+}
+
 void Graphic::SetLayoutDirty() { LayoutRebuilder::MarkLayoutForRebuild(rectTransform()); }
 
 void Graphic::OnEnable() {

@@ -34,7 +34,7 @@ public:
     Color color() const { return color_; }
     virtual void SetColor(Color color);
     bool raycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool target) { raycastTarget_ = target; }
+    void SetRaycastTarget(bool target);
     // The material set, else the default UI material.
     const std::shared_ptr<Material>& material() const;
     virtual void SetMaterial(std::shared_ptr<Material> material);

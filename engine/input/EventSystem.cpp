@@ -8,6 +8,7 @@
 #include "engine/input/ExecuteEvents.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -141,11 +142,18 @@ void EventSystem::ProcessMouse() {
     PointerEventData& data = PointerData(-1, created);
     data.Reset();
     Vector2 position = Input::mousePosition();
+    const bool moved = created || position != data.position;
     data.delta = created ? Vector2{} : position - data.position;
     data.position = position;
     data.scrollDelta = {};
     data.button = InputButton::Left;
-    data.pointerCurrentRaycast = FirstHit(data);
+    // A still mouse over a still scene hits what it hit before: on an idle screen the hit test was most of
+    // each frame's work.
+    const bool buttons = Input::GetMouseButton(0) || Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0);
+    if (moved || buttons || Scene::changeCount() != mouseHitAtChange_) {
+        data.pointerCurrentRaycast = FirstHit(data);
+        mouseHitAtChange_ = Scene::changeCount();
+    }
     ProcessPress(data, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0), false);
     HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject.Get());
     ProcessDrag(data);

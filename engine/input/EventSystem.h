@@ -10,6 +10,7 @@
 // Touches have no hover: enter comes with the press and exit with the release. The selected object gets an
 // update-selected event each frame.
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -58,6 +59,7 @@ private:
     RaycastResult FirstHit(const PointerEventData& data) const;
 
     std::map<int, PointerEventData> pointers_;
+    std::uint64_t mouseHitAtChange_ = 0;  // the scene's change count when the mouse was last hit-tested
     Ref<GameObject> selected_;
     bool selecting_ = false;
     EventSystem* previous_ = nullptr;

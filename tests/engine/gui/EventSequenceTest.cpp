@@ -101,6 +101,23 @@ TEST_F(EventSequence, TapEntersPressesReleasesAndClicks) {
     EXPECT_EQ(Take(), (Seq{"button:exit", "target:enter"}));
 }
 
+// A mouse left still over a scene that changes under it leaves what moved away, and hears nothing while all
+// stays still.
+TEST_F(EventSequence, AStillMouseFollowsWhatMovesUnderIt) {
+    Input::PushMouse(Input::PointerAction::Move, {250, 250});
+    h.Step();
+    EXPECT_EQ(Take(), (Seq{"floor:exit", "button:enter", "panel:enter"}));
+    h.Step(3);
+    EXPECT_EQ(Take(), Seq{});
+    Transform* moved = button->transform();
+    moved->SetLocalPosition(moved->localPosition() + Vector3{400, 0, 0});
+    h.Step();
+    EXPECT_EQ(Take(), (Seq{"button:exit"}));
+    panel->gameObject()->GetComponent<Image>()->SetRaycastTarget(false);
+    h.Step();
+    EXPECT_EQ(Take(), (Seq{"panel:exit", "floor:enter"}));
+}
+
 TEST_F(EventSequence, ReleaseOutsideSendsUpWithoutClick) {
     // An item that takes presses and clicks, not drags; nothing above it drags either.
     MakeImage("item", canvas->transform(), {100, 1200, 200, 200})->gameObject()->AddComponent<Clicks>()->log = log;
